@@ -1,0 +1,31 @@
+# flumo_module(NAME [DEPS lib...] [PUBLIC_DEPS lib...])
+# A static library of every .cpp in the calling folder (recursively).
+function(flumo_module name)
+  cmake_parse_arguments(M "" "" "DEPS;PUBLIC_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${M_PUBLIC_DEPS} ${M_DEPS})
+endfunction()
+
+# Adds every direct subfolder of DIR that has its own CMakeLists.txt.
+function(flumo_add_module_dirs dir)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/${dir}/*)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${child})
+      add_subdirectory(${child} ${CMAKE_BINARY_DIR}/${rel})
+    endif()
+  endforeach()
+endfunction()
+
+# flumo_test(NAME DEPS lib...)
+# One GoogleTest program from every .cpp in the calling folder.
+function(flumo_test name)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "FLUMO_ASSETS=${CMAKE_SOURCE_DIR}/assets;SDL_AUDIODRIVER=dummy")
+endfunction()
