@@ -38,9 +38,15 @@ const char* LogTypeName(LogType type) {
   return "?";
 }
 
-void Log::Info(std::string_view message) { Write(LogType::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogType::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogType::Error, message); }
+void Log::Info(std::string_view message) {
+  Write(LogType::Info, message);
+}
+void Log::Warning(std::string_view message) {
+  Write(LogType::Warning, message);
+}
+void Log::Error(std::string_view message) {
+  Write(LogType::Error, message);
+}
 void Log::Exception(std::string_view message, std::string_view stack) {
   Write(LogType::Exception, message, stack);
 }

@@ -28,8 +28,8 @@ bool LogCapture::ContainsSubstring(LogType type, std::string_view part) const {
 }
 
 std::size_t LogCapture::Count(LogType type) const {
-  return static_cast<std::size_t>(
-      std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.type == type; }));
+  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                [&](const Entry& e) { return e.type == type; }));
 }
 
 }  // namespace Engine

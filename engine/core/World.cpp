@@ -1,0 +1,322 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+namespace {
+
+World* g_current = nullptr;
+
+void LogStepFailure(const char* step, const Component& c, const std::exception* e) {
+  std::string line = std::string(step) + " of " + c.Owner().Name() + ": ";
+  line += e ? e->what() : "unknown failure";
+  Log::Exception(line);
+}
+
+// Calls one lifecycle step; a failure is logged and the frame goes on.
+template <class F>
+void Guarded(const char* step, Component& c, F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    LogStepFailure(step, c, &e);
+  } catch (...) {
+    LogStepFailure(step, c, nullptr);
+  }
+}
+
+}  // namespace
+
+World::World() {
+  updates_.reserve(1024);
+  g_current = this;
+}
+
+World::~World() {
+  while (!roots_.empty()) DestroyObjectTree(*roots_.back());
+  if (g_current == this) g_current = nullptr;
+}
+
+World& World::Current() {
+  if (!g_current) throw std::logic_error("No world exists");
+  return *g_current;
+}
+
+bool World::Exists() {
+  return g_current != nullptr;
+}
+
+SceneObject& World::CreateObject(std::string name, Transform* parent,
+                                 std::unique_ptr<Transform> transform) {
+  std::unique_ptr<SceneObject> object(new SceneObject());
+  SceneObject& o = *object;
+  o.SetName(std::move(name));
+  o.scene_ = parent ? parent->Owner().Scene() : active_scene_;
+  o.transform_ = transform.get();
+  objects_.push_back(std::move(object));
+  roots_.push_back(&o);
+  o.active_in_hierarchy_ = true;
+  o.Attach(std::move(transform));
+  if (parent) o.transform_->SetParent(parent, false);
+  return o;
+}
+
+std::vector<SceneObject*> World::RootObjects(SceneId scene) const {
+  std::vector<SceneObject*> out;
+  for (SceneObject* o : roots_)
+    if (o->Scene() == scene && !o->IsDestroyRequested()) out.push_back(o);
+  return out;
+}
+
+SceneObject* World::FindObject(const std::string& name) const {
+  for (const auto& o : objects_)
+    if (o->ActiveInHierarchy() && !o->IsDestroyRequested() && o->Name() == name) return o.get();
+  return nullptr;
+}
+
+void World::MarkPersistent(SceneObject& object) {
+  SceneObject& root = object.GetTransform().Root()->Owner();
+  std::vector<Transform*> stack{&root.GetTransform()};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    t->Owner().scene_ = kPersistentScene;
+    for (Transform* child : t->children_) stack.push_back(child);
+  }
+}
+
+void World::DestroyScene(SceneId scene) {
+  for (SceneObject* root : RootObjects(scene)) DestroyObjectTree(*root);
+}
+
+// --- activation -----------------------------------------------------------
+
+void World::AttachComponent(Component& c) {
+  if (!c.owner_->active_in_hierarchy_) return;
+  c.awoken_ = true;
+  Guarded("Awake", c, [&] { c.Awake(); });
+  if (c.enabled_ && !c.IsDestroyRequested()) Run(c);
+}
+
+void World::SetComponentEnabled(Component& c, bool enabled) {
+  if (c.enabled_ == enabled) return;
+  c.enabled_ = enabled;
+  if (!c.owner_->active_in_hierarchy_ || c.IsDestroyRequested()) return;
+  if (enabled)
+    Run(c);
+  else
+    Stop(c);
+}
+
+void World::OnActiveChanged(SceneObject& object) {
+  const Transform* parent = object.GetTransform().Parent();
+  Refresh(object, parent ? parent->Owner().ActiveInHierarchy() : true);
+}
+
+void World::OnParentChanged(SceneObject& object) {
+  Transform* parent = object.GetTransform().Parent();
+  auto root = std::find(roots_.begin(), roots_.end(), &object);
+  if (parent && root != roots_.end()) roots_.erase(root);
+  if (!parent && root == roots_.end()) roots_.push_back(&object);
+  if (parent && parent->Owner().Scene() != object.Scene()) {
+    std::vector<Transform*> stack{&object.GetTransform()};
+    while (!stack.empty()) {
+      Transform* t = stack.back();
+      stack.pop_back();
+      t->Owner().scene_ = parent->Owner().Scene();
+      for (Transform* child : t->children_) stack.push_back(child);
+    }
+  }
+  OnActiveChanged(object);
+}
+
+void World::Refresh(SceneObject& object, bool parent_active) {
+  const bool active = parent_active && object.active_self_;
+  if (active == object.active_in_hierarchy_) return;
+  object.active_in_hierarchy_ = active;
+  // Indices, since a step may add components.
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.IsDestroyRequested()) continue;
+    if (active) {
+      if (!c.awoken_) {
+        c.awoken_ = true;
+        Guarded("Awake", c, [&] { c.Awake(); });
+      }
+      if (c.enabled_ && !c.IsDestroyRequested()) Run(c);
+    } else {
+      Stop(c);
+    }
+  }
+  for (Transform* child : object.transform_->children_) Refresh(child->Owner(), active);
+}
+
+void World::Run(Component& c) {
+  if (c.running_) return;
+  c.running_ = true;
+  c.update_slot_ = static_cast<int>(updates_.size());
+  updates_.push_back(&c);
+  if (!c.started_) starting_.push_back(&c);
+  Guarded("OnEnable", c, [&] { c.OnEnable(); });
+}
+
+void World::Stop(Component& c) {
+  if (!c.running_) return;
+  c.running_ = false;
+  updates_[static_cast<std::size_t>(c.update_slot_)] = nullptr;
+  c.update_slot_ = -1;
+  ++update_holes_;
+  std::replace(starting_.begin(), starting_.end(), &c, static_cast<Component*>(nullptr));
+  if (stopped_hook_) stopped_hook_(c);
+  Guarded("OnDisable", c, [&] { c.OnDisable(); });
+}
+
+// --- frame steps -----------------------------------------------------------
+
+void World::RunStarts() {
+  start_batch_.swap(starting_);
+  for (std::size_t i = 0; i < start_batch_.size(); ++i) {
+    Component* c = start_batch_[i];
+    if (!c || !c->running_ || c->started_) continue;
+    c->started_ = true;
+    Guarded("Start", *c, [&] { c->Start(); });
+  }
+  start_batch_.clear();
+}
+
+template <class F>
+void World::ForEachRunning(const char* step, F&& step_call) {
+  // Components that begin running during the walk are appended and not yet started, so they wait.
+  for (std::size_t i = 0; i < updates_.size(); ++i) {
+    Component* c = updates_[i];
+    if (c && c->started_) Guarded(step, *c, [&] { step_call(*c); });
+  }
+}
+
+void World::RunFixedUpdates() {
+  ForEachRunning("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+}
+void World::RunUpdates() {
+  ForEachRunning("Update", [](Component& c) { c.Update(); });
+}
+void World::RunLateUpdates() {
+  ForEachRunning("LateUpdate", [](Component& c) { c.LateUpdate(); });
+}
+
+void World::BroadcastApplicationPause(bool paused) {
+  ForEachRunning("OnApplicationPause", [&](Component& c) { c.OnApplicationPause(paused); });
+}
+void World::BroadcastApplicationFocus(bool focused) {
+  ForEachRunning("OnApplicationFocus", [&](Component& c) { c.OnApplicationFocus(focused); });
+}
+void World::BroadcastApplicationQuit() {
+  ForEachRunning("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+}
+
+void World::CompactUpdates() {
+  if (update_holes_ == 0) return;
+  std::erase(updates_, nullptr);
+  for (std::size_t i = 0; i < updates_.size(); ++i) updates_[i]->update_slot_ = static_cast<int>(i);
+  update_holes_ = 0;
+}
+
+// --- destruction -------------------------------------------------------------
+
+void World::RequestDestroy(Object& object, float delay) {
+  if (object.destroy_requested_) return;
+  if (delay <= 0) object.destroy_requested_ = true;
+  destroys_.push_back({object.Life(), Time::TimeSinceStart() + std::max(0.0f, delay)});
+}
+
+void World::ProcessDestroys() {
+  const double now = Time::TimeSinceStart();
+  due_batch_.clear();
+  std::erase_if(destroys_, [&](PendingDestroy& d) {
+    if (d.due > now + 1e-9) return false;
+    due_batch_.push_back(std::move(d));
+    return true;
+  });
+  for (PendingDestroy& d : due_batch_)
+    if (d.life->object) DestroyNow(*d.life->object);
+  due_batch_.clear();
+  CompactUpdates();
+}
+
+void World::DestroyNow(Object& object) {
+  if (auto* scene_object = dynamic_cast<SceneObject*>(&object)) {
+    DestroyObjectTree(*scene_object);
+    return;
+  }
+  auto& c = static_cast<Component&>(object);
+  if (dynamic_cast<Transform*>(&c)) {
+    Log::Error("A transform cannot be destroyed without its object");
+    c.destroy_requested_ = false;
+    return;
+  }
+  DestroyComponent(c);
+}
+
+void World::EndComponent(Component& c) {
+  c.destroy_requested_ = true;
+  Stop(c);
+  if (c.awoken_) {
+    c.awoken_ = false;
+    Guarded("OnDestroy", c, [&] { c.OnDestroy(); });
+  }
+}
+
+void World::DestroyComponent(Component& c) {
+  EndComponent(c);
+  auto& list = c.owner_->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+  if (it != list.end()) list.erase(it);
+}
+
+void World::DestroyObjectTree(SceneObject& object) {
+  object.destroy_requested_ = true;
+  Transform& t = object.GetTransform();
+  while (!t.children_.empty()) DestroyObjectTree(t.children_.back()->Owner());
+  for (std::size_t i = object.components_.size(); i-- > 0;) EndComponent(*object.components_[i]);
+  if (t.parent_) t.parent_->DetachChild(t);
+  t.parent_ = nullptr;
+  Erase(object);
+}
+
+void World::Erase(SceneObject& object) {
+  std::erase(roots_, &object);
+  auto it = std::find_if(objects_.begin(), objects_.end(),
+                         [&](const auto& p) { return p.get() == &object; });
+  if (it == objects_.end()) return;
+  std::unique_ptr<SceneObject> doomed = std::move(*it);
+  objects_.erase(it);
+  // Components go before their object, so their life tokens clear first.
+  doomed->components_.clear();
+}
+
+// --- sibling order of roots ----------------------------------------------------
+
+int World::RootIndex(const SceneObject& object) const {
+  int index = 0;
+  for (const SceneObject* o : roots_) {
+    if (o == &object) return index;
+    if (o->Scene() == object.Scene()) ++index;
+  }
+  return -1;
+}
+
+void World::SetRootIndex(SceneObject& object, int index) {
+  std::erase(roots_, &object);
+  int seen = 0;
+  auto it = roots_.begin();
+  for (; it != roots_.end() && (index < 0 || seen < index); ++it)
+    if ((*it)->Scene() == object.Scene()) ++seen;
+  if (index < 0) it = roots_.end();
+  roots_.insert(it, &object);
+}
+
+}  // namespace Engine

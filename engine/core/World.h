@@ -1,0 +1,110 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+class Component;
+class SceneObject;
+class Transform;
+using SceneId = int;
+
+// Every live scene object, and the lifecycle queues of their components. One world is current at
+// a time (the runtime makes one; tests make a fresh one each).
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static bool Exists();
+
+  SceneObject& CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> t);
+  const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
+  // Root objects of a scene, in sibling order.
+  std::vector<SceneObject*> RootObjects(SceneId scene) const;
+  SceneObject* FindObject(const std::string& name) const;  // active objects only
+  template <class T>
+  T* FindComponent() const;  // first on an active object, or none
+
+  SceneId ActiveScene() const { return active_scene_; }
+  void SetActiveScene(SceneId scene) { active_scene_ = scene; }
+  void MarkPersistent(SceneObject& object);
+  // Destroys, at once, every object of the scene.
+  void DestroyScene(SceneId scene);
+
+  // --- lifecycle phases, called by the frame loop in its fixed order ---
+  void RunStarts();
+  void RunFixedUpdates();
+  void RunUpdates();
+  void RunLateUpdates();
+  void ProcessDestroys();  // due destroys, by scaled time
+  void BroadcastApplicationPause(bool paused);
+  void BroadcastApplicationFocus(bool focused);
+  void BroadcastApplicationQuit();
+
+  // Called whenever a component stops running (disabled, deactivated or destroyed).
+  void SetComponentStoppedHook(std::function<void(Component&)> hook) {
+    stopped_hook_ = std::move(hook);
+  }
+
+  // --- used by objects and components ---
+  void RequestDestroy(Object& object, float delay);
+  void DestroyNow(Object& object);
+  void AttachComponent(Component& component);
+  void SetComponentEnabled(Component& component, bool enabled);
+  void OnActiveChanged(SceneObject& object);
+  void OnParentChanged(SceneObject& object);
+  int RootIndex(const SceneObject& object) const;
+  void SetRootIndex(SceneObject& object, int index);
+
+ private:
+  struct PendingDestroy {
+    std::shared_ptr<ObjectLife> life;
+    double due;
+  };
+
+  void Refresh(SceneObject& object, bool parent_active);
+  void Run(Component& component);
+  void Stop(Component& component);
+  void DestroyObjectTree(SceneObject& object);
+  void DestroyComponent(Component& component);
+  void EndComponent(Component& component);
+  void Erase(SceneObject& object);
+  template <class F>
+  void ForEachRunning(const char* step, F&& step_call);
+  void CompactUpdates();
+
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<SceneObject*> roots_;
+  std::vector<Component*> updates_;   // running components, in the order they started running
+  std::vector<Component*> starting_;  // running but not yet started
+  std::vector<Component*> start_batch_;
+  std::vector<PendingDestroy> destroys_;
+  std::vector<PendingDestroy> due_batch_;
+  std::function<void(Component&)> stopped_hook_;
+  SceneId active_scene_ = 0;
+  std::size_t update_holes_ = 0;
+};
+
+}  // namespace Engine
+
+#include "engine/core/SceneObject.h"
+
+namespace Engine {
+
+template <class T>
+T* World::FindComponent() const {
+  for (const auto& object : objects_)
+    if (object->ActiveInHierarchy())
+      if (T* found = object->template GetComponent<T>()) return found;
+  return nullptr;
+}
+
+}  // namespace Engine
