@@ -38,7 +38,7 @@ World::World() {
 }
 
 World::~World() {
-  while (!roots_.empty()) DestroyObjectTree(*roots_.back());
+  DestroyAll();
   if (g_current == this) g_current = nullptr;
 }
 
@@ -88,6 +88,10 @@ void World::MarkPersistent(SceneObject& object) {
     t->Owner().scene_ = kPersistentScene;
     for (Transform* child : t->children_) stack.push_back(child);
   }
+}
+
+void World::DestroyAll() {
+  while (!roots_.empty()) DestroyObjectTree(*roots_.back());
 }
 
 void World::DestroyScene(SceneId scene) {

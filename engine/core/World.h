@@ -38,6 +38,8 @@ class World {
   void MarkPersistent(SceneObject& object);
   // Destroys, at once, every object of the scene.
   void DestroyScene(SceneId scene);
+  // Destroys, at once, every object.
+  void DestroyAll();
 
   // --- lifecycle phases, called by the frame loop in its fixed order ---
   void RunStarts();

@@ -1,0 +1,54 @@
+#pragma once
+#include <coroutine>
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "engine/routine/IRoutine.h"
+
+namespace Engine {
+
+// A routine written as a C++ coroutine: `co_yield` a Wait, another Routine (run nested until it
+// ends) or any IRoutine. Failures inside the body come out of Step().
+class Routine : public IRoutine {
+ public:
+  struct promise_type {
+    Wait current;
+    std::exception_ptr failure;
+
+    Routine get_return_object() {
+      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    std::suspend_always yield_value(Wait wait) {
+      current = std::move(wait);
+      return {};
+    }
+    std::suspend_always yield_value(Routine&& nested) {
+      current = Wait::Nested(std::make_shared<Routine>(std::move(nested)));
+      return {};
+    }
+    std::suspend_always yield_value(std::shared_ptr<IRoutine> nested) {
+      current = Wait::Nested(std::move(nested));
+      return {};
+    }
+    void return_void() {}
+    void unhandled_exception() { failure = std::current_exception(); }
+  };
+
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine& operator=(Routine&& other) noexcept;
+  ~Routine() override;
+
+  bool Step() override;
+  const Wait& Current() const override;
+  void Reset() override;
+  bool Done() const { return !handle_ || handle_.done(); }
+
+ private:
+  explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+  std::coroutine_handle<promise_type> handle_;
+};
+
+}  // namespace Engine

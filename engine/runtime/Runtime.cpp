@@ -1,0 +1,103 @@
+#include "engine/runtime/Runtime.h"
+
+#include <stdexcept>
+
+#include "engine/runtime/StartupInitializers.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+namespace {
+
+Runtime* g_current = nullptr;
+constexpr int kPauseEvent = 0;
+constexpr int kFocusEvent = 1;
+
+}  // namespace
+
+Runtime::Runtime() {
+  Time::Reset();
+  g_current = this;
+  scenes_.activeSceneChanged.Add([this](Scene, Scene now) { history_.push_back(now.name); });
+}
+
+Runtime::~Runtime() {
+  // Objects end while the routines and scenes they may call into still exist.
+  world_.DestroyAll();
+  if (g_current == this) g_current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+  if (!g_current) throw std::logic_error("No runtime exists");
+  return *g_current;
+}
+
+bool Runtime::Exists() {
+  return g_current != nullptr;
+}
+
+void Runtime::Start() {
+  if (started_) return;
+  started_ = true;
+  StartupInitializers::Run(StartupPhase::BeforeSceneLoad);
+  if (scenes_.SceneCountInBuild() > 0) scenes_.LoadNow(scenes_.BuildName(0));
+  StartupInitializers::Run(StartupPhase::AfterSceneLoad);
+}
+
+void Runtime::AddHook(Hook hook, std::function<void()> step) {
+  hooks_.emplace_back(hook, std::move(step));
+}
+
+void Runtime::RunHooks(Hook hook) {
+  for (auto& [kind, step] : hooks_)
+    if (kind == hook) step();
+}
+
+void Runtime::PostApplicationPause(bool paused) {
+  app_events_.emplace_back(kPauseEvent, paused);
+}
+void Runtime::PostApplicationFocus(bool focused) {
+  app_events_.emplace_back(kFocusEvent, focused);
+}
+
+void Runtime::DeliverApplicationEvents() {
+  app_batch_.swap(app_events_);
+  for (auto [kind, value] : app_batch_) {
+    if (kind == kPauseEvent)
+      world_.BroadcastApplicationPause(value);
+    else
+      world_.BroadcastApplicationFocus(value);
+  }
+  app_batch_.clear();
+}
+
+void Runtime::Frame(double real_seconds) {
+  if (quit_) return;
+  RunHooks(Hook::FrameStart);  // input, network
+  DeliverApplicationEvents();
+  Time::BeginFrame(real_seconds);
+  while (Time::BeginFixedStep()) {
+    world_.RunFixedUpdates();
+    RunHooks(Hook::FixedStep);  // trigger checks
+    routines_.ResumeFixedStep();
+    Time::EndFixedStep();
+  }
+  world_.RunStarts();
+  world_.RunUpdates();
+  routines_.ResumeFrame();
+  RunHooks(Hook::AfterUpdates);  // tweens
+  world_.RunLateUpdates();
+  world_.ProcessDestroys();
+  scenes_.Update();
+  RunHooks(Hook::Render);
+  routines_.ResumeEndOfFrame();
+  RunHooks(Hook::FrameEnd);  // audio mixing
+}
+
+void Runtime::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  world_.BroadcastApplicationQuit();
+  RunHooks(Hook::Quit);
+}
+
+}  // namespace Engine
