@@ -24,6 +24,7 @@ class Runtime {
 
   World& GetWorld() { return world_; }
   SceneManager& Scenes() { return scenes_; }
+  const SceneManager& Scenes() const { return scenes_; }
   RoutineScheduler& Routines() { return routines_; }
 
   // Runs the before-load initialisers, loads the start scene (build index 0), then the
@@ -33,6 +34,9 @@ class Runtime {
   void Frame(double real_seconds);
   // Ends the run as an application quit: components hear it, then the quit listeners run.
   void Quit();
+  // Asked for by the game (or the window closing); the backend ends the loop and calls Quit().
+  void RequestQuit() { quit_requested_ = true; }
+  bool QuitRequested() const { return quit_requested_ || quit_; }
 
   // Application events from the backend, delivered at the start of the next frame.
   void PostApplicationPause(bool paused);
@@ -58,6 +62,7 @@ class Runtime {
   std::vector<std::pair<int, bool>> app_batch_;
   bool started_ = false;
   bool quit_ = false;
+  bool quit_requested_ = false;
 };
 
 }  // namespace Engine

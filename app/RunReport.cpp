@@ -1,0 +1,32 @@
+#include "app/RunReport.h"
+
+#include <fstream>
+
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/time/Time.h"
+
+nlohmann::json RunReport::Build(const Engine::Runtime& runtime) const {
+  using Engine::Log;
+  using Engine::LogType;
+  nlohmann::json report;
+  report["frames"] = Engine::Time::FrameCount();
+  report["time"] = Engine::Time::TimeSinceStart();
+  report["real_time"] = Engine::Time::RealtimeSinceStartup();
+  report["active_scene"] = runtime.Scenes().ActiveScene().name;
+  report["scene_history"] = runtime.SceneHistory();
+  report["log"] = {{"errors", Log::Count(LogType::Error) + Log::Count(LogType::Exception)},
+                   {"warnings", Log::Count(LogType::Warning)}};
+  for (const Contributor& add : contributors_) add(report);
+  return report;
+}
+
+bool RunReport::Write(const Engine::Runtime& runtime, const std::string& path) const {
+  std::ofstream out(path, std::ios::trunc);
+  if (out) out << Build(runtime).dump(2) << '\n';
+  if (!out) {
+    Engine::Log::Error("Cannot write the report to " + path);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,45 @@
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/RunReport.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/runtime/Runtime.h"
+#include "game/GameSetup.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_interrupted = 0;
+
+void OnSignal(int) { g_interrupted = 1; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ParsedOptions parsed = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "flumo: %s\n\n%s", parsed.error.c_str(), AppUsage());
+    return 2;
+  }
+  const AppOptions& options = parsed.options;
+  if (options.help) {
+    std::fputs(AppUsage(), stdout);
+    return 0;
+  }
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  Engine::Runtime runtime;
+  RegisterGameScenes(runtime.Scenes());
+  runtime.Start();
+
+  Engine::HeadlessBackend backend(runtime);
+  backend.Run(options.frames, [] { return g_interrupted != 0; });
+  runtime.Quit();
+
+  RunReport report;
+  if (!options.report.empty() && !report.Write(runtime, options.report)) return 1;
+  return 0;
+}

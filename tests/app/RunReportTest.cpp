@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+TEST(FlumoExeTest, HeadlessRunWritesTheReport) {
+  const auto dir = std::filesystem::temp_directory_path() / "flumo-report-test";
+  std::filesystem::create_directories(dir);
+  const auto report = dir / "r.json";
+  std::filesystem::remove(report);
+  const std::string command = std::string(FLUMO_EXE) + " --headless --frames 60 --data-dir " +
+                              dir.string() + " --report " + report.string() + " 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(report);
+  const nlohmann::json r = nlohmann::json::parse(in);
+  EXPECT_EQ(r["frames"], 60);
+  EXPECT_NEAR(r["time"].get<double>(), 1.0, 1e-9);
+  EXPECT_NEAR(r["real_time"].get<double>(), 1.0, 1e-9);
+  EXPECT_TRUE(r["active_scene"].is_string());
+  ASSERT_TRUE(r["scene_history"].is_array());
+  EXPECT_EQ(r["scene_history"][0], "InitScene");
+  EXPECT_TRUE(r["log"]["errors"].is_number());
+  EXPECT_TRUE(r["log"]["warnings"].is_number());
+}
+
+TEST(FlumoExeTest, UnknownOptionFailsWithUsage) {
+  const std::string command = std::string(FLUMO_EXE) + " --nonsense >/dev/null 2>&1";
+  EXPECT_NE(std::system(command.c_str()), 0);
+}
+
+}  // namespace
