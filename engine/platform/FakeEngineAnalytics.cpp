@@ -1,0 +1,7 @@
+#include "engine/platform/FakeEngineAnalytics.h"
+
+namespace Engine {
+
+template class Installable<EngineAnalytics, FakeEngineAnalytics>;
+
+}  // namespace Engine
