@@ -2,6 +2,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -32,6 +34,11 @@ class World {
   SceneObject* FindObject(const std::string& name) const;  // active objects only
   template <class T>
   T* FindComponent() const;  // first on an active object, or none
+
+  // A per-world helper object of type T (a registry of colliders, renderers, ...), made on first
+  // use and ended with the world, after its objects.
+  template <class T>
+  T& Service();
 
   SceneId ActiveScene() const { return active_scene_; }
   void SetActiveScene(SceneId scene) { active_scene_ = scene; }
@@ -83,6 +90,7 @@ class World {
   void ForEachRunning(const char* step, F&& step_call);
   void CompactUpdates();
 
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;
   std::vector<Component*> updates_;   // running components, in the order they started running
@@ -100,6 +108,13 @@ class World {
 #include "engine/core/SceneObject.h"
 
 namespace Engine {
+
+template <class T>
+T& World::Service() {
+  auto& slot = services_[std::type_index(typeid(T))];
+  if (!slot) slot = std::make_shared<T>();
+  return *static_cast<T*>(slot.get());
+}
 
 template <class T>
 T* World::FindComponent() const {

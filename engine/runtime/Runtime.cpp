@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
 #include "engine/runtime/StartupInitializers.h"
 #include "engine/time/Time.h"
 
@@ -16,6 +18,7 @@ constexpr int kFocusEvent = 1;
 
 Runtime::Runtime() {
   Time::Reset();
+  Platform::Reset();
   g_current = this;
   scenes_.activeSceneChanged.Add([this](Scene, Scene now) { history_.push_back(now.name); });
 }
@@ -33,6 +36,10 @@ Runtime& Runtime::Current() {
 
 bool Runtime::Exists() {
   return g_current != nullptr;
+}
+
+bool Runtime::QuitRequested() const {
+  return quit_ || quit_requested_ || Application::IsQuitRequested();
 }
 
 void Runtime::Start() {

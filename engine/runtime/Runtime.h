@@ -36,7 +36,7 @@ class Runtime {
   void Quit();
   // Asked for by the game (or the window closing); the backend ends the loop and calls Quit().
   void RequestQuit() { quit_requested_ = true; }
-  bool QuitRequested() const { return quit_requested_ || quit_; }
+  bool QuitRequested() const;
 
   // Application events from the backend, delivered at the start of the next frame.
   void PostApplicationPause(bool paused);
