@@ -6,6 +6,9 @@
 #include "app/AppOptions.h"
 #include "app/RunReport.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/format/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/runtime/Runtime.h"
 #include "game/GameSetup.h"
 
@@ -14,6 +17,14 @@ namespace {
 volatile std::sig_atomic_t g_interrupted = 0;
 
 void OnSignal(int) { g_interrupted = 1; }
+
+void ApplyDeviceOptions(const AppOptions& options) {
+  Engine::Random::Seed(options.seed);
+  Engine::Application::SetPlatform(options.platform == "android"
+                                       ? Engine::RuntimePlatform::Android
+                                       : Engine::RuntimePlatform::LinuxPlayer);
+  if (!options.language.empty()) Engine::SystemInfo::SetLanguage(options.language);
+}
 
 }  // namespace
 
@@ -32,6 +43,7 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   Engine::Runtime runtime;
+  ApplyDeviceOptions(options);
   RegisterGameScenes(runtime.Scenes());
   runtime.Start();
 

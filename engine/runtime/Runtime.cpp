@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/format/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/StartupInitializers.h"
@@ -19,6 +20,7 @@ constexpr int kFocusEvent = 1;
 Runtime::Runtime() {
   Time::Reset();
   Platform::Reset();
+  Random::Seed(1);
   g_current = this;
   scenes_.activeSceneChanged.Add([this](Scene, Scene now) { history_.push_back(now.name); });
 }
