@@ -2,7 +2,13 @@
 
 #include <stdexcept>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/content/DataFolders.h"
+#include "engine/content/PrefsStore.h"
+#include "engine/content/Resources.h"
 #include "engine/format/Random.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/StartupInitializers.h"
@@ -21,6 +27,11 @@ Runtime::Runtime() {
   Time::Reset();
   Platform::Reset();
   Random::Seed(1);
+  AudioSystem::Reset();
+  Resources::Reset();
+  DataFolders::Reset();
+  PrefsStore::Reset();
+  Input::Reset();
   g_current = this;
   scenes_.activeSceneChanged.Add([this](Scene, Scene now) { history_.push_back(now.name); });
 }
@@ -81,12 +92,13 @@ void Runtime::DeliverApplicationEvents() {
 
 void Runtime::Frame(double real_seconds) {
   if (quit_) return;
-  RunHooks(Hook::FrameStart);  // input, network
+  RunHooks(Hook::FrameStart);
   DeliverApplicationEvents();
   Time::BeginFrame(real_seconds);
   while (Time::BeginFixedStep()) {
     world_.RunFixedUpdates();
-    RunHooks(Hook::FixedStep);  // trigger checks
+    Physics2D::Step();
+    RunHooks(Hook::FixedStep);
     routines_.ResumeFixedStep();
     Time::EndFixedStep();
   }
@@ -99,7 +111,10 @@ void Runtime::Frame(double real_seconds) {
   scenes_.Update();
   RunHooks(Hook::Render);
   routines_.ResumeEndOfFrame();
-  RunHooks(Hook::FrameEnd);  // audio mixing
+  AudioSystem::MixFrame();
+  RunHooks(Hook::FrameEnd);
+  // Events reported from now on belong to the next frame.
+  Input::BeginFrame();
 }
 
 void Runtime::Quit() {
@@ -107,6 +122,7 @@ void Runtime::Quit() {
   quit_ = true;
   world_.BroadcastApplicationQuit();
   RunHooks(Hook::Quit);
+  PrefsStore::Save();
 }
 
 }  // namespace Engine

@@ -1,0 +1,94 @@
+#include "engine/input/Input.h"
+
+#include <array>
+
+#include "engine/input/ButtonState.h"
+
+namespace Engine {
+namespace {
+
+struct InputState {
+  ButtonState pointer;
+  Vector2 position;
+  bool overlay_capture = false;
+  std::array<ButtonState, kKeyCodeCount> keys{};
+};
+
+InputState g_state;
+
+ButtonState* Key(KeyCode key) {
+  const int code = static_cast<int>(key);
+  return code >= 0 && code < kKeyCodeCount ? &g_state.keys[static_cast<std::size_t>(code)]
+                                           : nullptr;
+}
+
+bool KeyFlag(KeyCode key, bool ButtonState::*flag) {
+  const ButtonState* state = Key(key);
+  return state && state->*flag;
+}
+
+}  // namespace
+
+bool Input::PointerPressed() {
+  return g_state.pointer.pressed;
+}
+bool Input::PointerReleased() {
+  return g_state.pointer.released;
+}
+bool Input::PointerHeld() {
+  return g_state.pointer.held;
+}
+Vector2 Input::PointerPosition() {
+  return g_state.position;
+}
+bool Input::KeyPressed(KeyCode key) {
+  return KeyFlag(key, &ButtonState::pressed);
+}
+bool Input::KeyReleased(KeyCode key) {
+  return KeyFlag(key, &ButtonState::released);
+}
+bool Input::KeyHeld(KeyCode key) {
+  return KeyFlag(key, &ButtonState::held);
+}
+
+void Input::Reset() {
+  g_state = InputState{};
+}
+
+void Input::BeginFrame() {
+  g_state.pointer.BeginFrame();
+  for (ButtonState& key : g_state.keys) key.BeginFrame();
+}
+
+void Input::PointerDown(float x, float y) {
+  g_state.position = {x, y};
+  // The overlay's press never reaches the pointer, so its release finds nothing held either.
+  if (!g_state.overlay_capture) g_state.pointer.Press();
+}
+
+void Input::PointerMove(float x, float y) {
+  g_state.position = {x, y};
+}
+
+void Input::PointerUp(float x, float y) {
+  g_state.position = {x, y};
+  g_state.pointer.Release();
+}
+
+void Input::KeyDown(KeyCode key) {
+  if (ButtonState* state = Key(key)) state->Press();
+}
+
+void Input::KeyUp(KeyCode key) {
+  if (ButtonState* state = Key(key)) state->Release();
+}
+
+void Input::SetPointerCapturedByOverlay(bool captured) {
+  g_state.overlay_capture = captured;
+}
+
+bool Input::PointerCapturedByOverlay() {
+  return g_state.overlay_capture;
+}
+
+}  // namespace Engine

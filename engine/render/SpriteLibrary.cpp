@@ -1,0 +1,95 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+
+#include "engine/content/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/render/TextureRegistry.h"
+
+namespace Engine {
+namespace {
+
+struct Library {
+  std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
+  std::optional<nlohmann::json> pivots;
+};
+
+Library& State() {
+  static Library library;
+  return library;
+}
+
+std::optional<Vector2> SvgSize(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  const std::size_t svg = head.find("<svg");
+  if (svg == std::string::npos) return std::nullopt;
+  const std::string tag = head.substr(svg, head.find('>', svg) - svg);
+  static const std::regex width(R"(\swidth\s*=\s*"([0-9.]+))");
+  static const std::regex height(R"(\sheight\s*=\s*"([0-9.]+))");
+  std::smatch w, h;
+  if (!std::regex_search(tag, w, width) || !std::regex_search(tag, h, height)) return std::nullopt;
+  return Vector2{std::stof(w[1].str()), std::stof(h[1].str())};
+}
+
+std::optional<Vector2> PngSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24];
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
+  auto be32 = [&](int at) {
+    return static_cast<float>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) |
+                              header[at + 3]);
+  };
+  return Vector2{be32(16), be32(20)};
+}
+
+Vector2 PivotOf(Library& library, std::string_view name) {
+  if (!library.pivots)
+    library.pivots = Resources::LoadRecord("Sprites/pivots").value_or(nlohmann::json::object());
+  const auto it = library.pivots->find(std::string(name));
+  if (it == library.pivots->end() || !it->is_array() || it->size() != 2) return {0.5f, 0.5f};
+  return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+std::unique_ptr<Sprite> LoadSprite(Library& library, std::string_view name) {
+  const auto file = Resources::FindFile("Sprites/" + std::string(name), {".svg", ".png"});
+  if (!file) return nullptr;
+  const auto pixels = file->extension() == ".png" ? PngSize(*file) : SvgSize(*file);
+  if (!pixels) {
+    Log::Error("Sprite " + std::string(name) + " has no readable size: " + file->string());
+    return nullptr;
+  }
+  auto sprite = std::make_unique<Sprite>();
+  sprite->name = std::string(name);
+  sprite->pixel_size = *pixels;
+  sprite->size = *pixels / SpriteLibrary::kPixelsPerUnit;
+  sprite->pivot = PivotOf(library, name);
+  sprite->texture = TextureRegistry::Add(*file, *pixels);
+  return sprite;
+}
+
+}  // namespace
+
+const Sprite* SpriteLibrary::Get(std::string_view name) {
+  Library& library = State();
+  auto it = library.sprites.find(name);
+  if (it == library.sprites.end()) {
+    std::unique_ptr<Sprite> sprite = LoadSprite(library, name);
+    if (!sprite) Log::Error("Sprite not found: " + std::string(name));
+    it = library.sprites.emplace(std::string(name), std::move(sprite)).first;
+  }
+  return it->second.get();
+}
+
+void SpriteLibrary::Clear() {
+  State() = Library{};
+}
+
+}  // namespace Engine
