@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/content/PrefsStore.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
@@ -17,6 +18,10 @@ nlohmann::json RunReport::Build(const Engine::Runtime& runtime) const {
   report["scene_history"] = runtime.SceneHistory();
   report["log"] = {{"errors", Log::Count(LogType::Error) + Log::Count(LogType::Exception)},
                    {"warnings", Log::Count(LogType::Warning)}};
+  nlohmann::json prefs = nlohmann::json::object();
+  for (const auto& [key, value] : Engine::PrefsStore::Values())
+    std::visit([&](const auto& v) { prefs[key] = v; }, value);
+  report["prefs"] = prefs;
   for (const Contributor& add : contributors_) add(report);
   return report;
 }

@@ -6,6 +6,8 @@
 #include "app/AppOptions.h"
 #include "app/RunReport.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/content/DataFolders.h"
+#include "engine/content/PrefsStore.h"
 #include "engine/format/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemInfo.h"
@@ -16,7 +18,9 @@ namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
-void OnSignal(int) { g_interrupted = 1; }
+void OnSignal(int) {
+  g_interrupted = 1;
+}
 
 void ApplyDeviceOptions(const AppOptions& options) {
   Engine::Random::Seed(options.seed);
@@ -24,6 +28,8 @@ void ApplyDeviceOptions(const AppOptions& options) {
                                        ? Engine::RuntimePlatform::Android
                                        : Engine::RuntimePlatform::LinuxPlayer);
   if (!options.language.empty()) Engine::SystemInfo::SetLanguage(options.language);
+  if (!options.data_dir.empty()) Engine::DataFolders::SetDataDir(options.data_dir);
+  Engine::PrefsStore::Open(Engine::DataFolders::Data());
 }
 
 }  // namespace

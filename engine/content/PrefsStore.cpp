@@ -144,6 +144,10 @@ void PrefsStore::SetString(std::string_view key, std::string value) {
   Set(key, std::move(value));
 }
 
+const PrefsValues& PrefsStore::Values() {
+  return Loaded().values;
+}
+
 bool PrefsStore::HasKey(std::string_view key) {
   return Loaded().values.contains(key);
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/PrefsFile.h"
+
 namespace Engine {
 
 // The persistent key-value store: ints, floats and strings by key, kept in memory and written to
@@ -27,6 +29,8 @@ class PrefsStore {
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string value);
   static bool HasKey(std::string_view key);
+  // Every key with its value, in key order.
+  static const PrefsValues& Values();
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 

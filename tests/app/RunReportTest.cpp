@@ -27,6 +27,20 @@ TEST(FlumoExeTest, HeadlessRunWritesTheReport) {
   EXPECT_EQ(r["scene_history"][0], "InitScene");
   EXPECT_TRUE(r["log"]["errors"].is_number());
   EXPECT_TRUE(r["log"]["warnings"].is_number());
+  EXPECT_TRUE(r["prefs"].is_object());
+}
+
+TEST(FlumoExeTest, ReportListsTheSavedPrefsOfTheDataDir) {
+  const auto dir = std::filesystem::temp_directory_path() / "flumo-report-prefs";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "prefs.json") << R"({"int":{"score0x243":250},"float":{},"string":{}})";
+  const auto report = dir / "r.json";
+  const std::string command = std::string(FLUMO_EXE) + " --headless --frames 2 --data-dir " +
+                              dir.string() + " --report " + report.string() + " 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(report);
+  EXPECT_EQ(nlohmann::json::parse(in)["prefs"]["score0x243"], 250);
 }
 
 TEST(FlumoExeTest, UnknownOptionFailsWithUsage) {

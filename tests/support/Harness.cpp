@@ -1,8 +1,38 @@
 #include "tests/support/Harness.h"
 
-namespace Testing {
+#include <unistd.h>
+#include <atomic>
 
-Harness::Harness() = default;
+#include "engine/content/DataFolders.h"
+#include "engine/content/PrefsStore.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SystemInfo.h"
+
+namespace Testing {
+namespace {
+
+std::filesystem::path FreshDataDir() {
+  static std::atomic<int> counter{0};
+  auto dir = std::filesystem::temp_directory_path() /
+             ("flumo-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+}  // namespace
+
+Harness::Harness() : data_dir_(FreshDataDir()) {
+  Engine::DataFolders::SetDataDir(data_dir_);
+  Engine::PrefsStore::Open(data_dir_);
+}
+
+Harness::~Harness() {
+  std::error_code ignored;
+  std::filesystem::remove_all(data_dir_, ignored);
+}
 
 void Harness::AddScene(const std::string& name, std::function<void()> builder) {
   runtime_.Scenes().Register(name, std::move(builder));
@@ -14,6 +44,39 @@ bool Harness::RunUntil(const std::function<bool()>& done, long max_frames) {
     backend_.Step();
   }
   return done();
+}
+
+void Harness::PointerDown(Engine::Vector2 at) {
+  Engine::Input::PointerDown(at.x, at.y);
+}
+void Harness::PointerUp(Engine::Vector2 at) {
+  Engine::Input::PointerUp(at.x, at.y);
+}
+
+void Harness::Tap(Engine::Vector2 at) {
+  PointerDown(at);
+  backend_.Step();
+  PointerUp(at);
+  backend_.Step();
+}
+
+void Harness::PressKey(Engine::KeyCode key) {
+  Engine::Input::KeyDown(key);
+  backend_.Step();
+  Engine::Input::KeyUp(key);
+}
+
+void Harness::SetPlatform(Engine::RuntimePlatform platform) {
+  Engine::Application::SetPlatform(platform);
+}
+void Harness::SetReachability(Engine::NetworkReachability reachability) {
+  Engine::Network::SetReachability(reachability);
+}
+void Harness::SetLanguage(const std::string& english_name) {
+  Engine::SystemInfo::SetLanguage(english_name);
+}
+void Harness::SetScreenSize(int width, int height) {
+  Engine::Screen::SetSize(width, height);
 }
 
 }  // namespace Testing

@@ -1,21 +1,29 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Vector2.h"
+#include "engine/input/KeyCode.h"
 #include "engine/log/LogCapture.h"
+#include "engine/platform/Network.h"
+#include "engine/platform/RuntimePlatform.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Testing {
 
-// A fresh headless runtime per test: register scenes, start, run frames, read the log.
+// A fresh headless runtime per test, with its own data folder: register scenes, start, run
+// frames, press the pointer and keys, set the device, read the log.
 class Harness {
  public:
   Harness();
+  ~Harness();
 
   Engine::Runtime& GetRuntime() { return runtime_; }
   Engine::SceneManager& Scenes() { return runtime_.Scenes(); }
   Engine::LogCapture& Log() { return log_; }
+  const std::filesystem::path& DataDir() const { return data_dir_; }
 
   void AddScene(const std::string& name, std::function<void()> builder);
   void Start() { runtime_.Start(); }
@@ -25,10 +33,24 @@ class Harness {
   void AdvanceRealtime(double seconds) { backend_.AdvanceRealtime(seconds); }
   std::string ActiveSceneName() const { return runtime_.Scenes().ActiveScene().name; }
 
+  // Input for the next frame. Positions are screen pixels, origin bottom-left.
+  void PointerDown(Engine::Vector2 at);
+  void PointerUp(Engine::Vector2 at);
+  // Press in one frame, release in the next.
+  void Tap(Engine::Vector2 at);
+  void PressKey(Engine::KeyCode key);
+
+  // The device.
+  void SetPlatform(Engine::RuntimePlatform platform);
+  void SetReachability(Engine::NetworkReachability reachability);
+  void SetLanguage(const std::string& english_name);
+  void SetScreenSize(int width, int height);
+
  private:
   Engine::LogCapture log_;
   Engine::Runtime runtime_;
   Engine::HeadlessBackend backend_{runtime_};
+  std::filesystem::path data_dir_;
 };
 
 }  // namespace Testing
