@@ -5,10 +5,12 @@
 
 #include "app/AppOptions.h"
 #include "app/RunReport.h"
+#include "engine/backend/curl/CurlTransport.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/content/DataFolders.h"
 #include "engine/content/PrefsStore.h"
 #include "engine/format/Random.h"
+#include "engine/net/Http.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/runtime/Runtime.h"
@@ -30,6 +32,7 @@ void ApplyDeviceOptions(const AppOptions& options) {
   if (!options.language.empty()) Engine::SystemInfo::SetLanguage(options.language);
   if (!options.data_dir.empty()) Engine::DataFolders::SetDataDir(options.data_dir);
   Engine::PrefsStore::Open(Engine::DataFolders::Data());
+  Engine::Http::SetTransport(std::make_shared<Engine::CurlTransport>());
 }
 
 }  // namespace

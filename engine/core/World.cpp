@@ -194,11 +194,11 @@ void World::RunStarts() {
 }
 
 template <class F>
-void World::ForEachRunning(const char* step, F&& step_call) {
+void World::ForEachRunning(const char* step, F&& step_call, bool started_only) {
   // Components that begin running during the walk are appended and not yet started, so they wait.
   for (std::size_t i = 0; i < updates_.size(); ++i) {
     Component* c = updates_[i];
-    if (c && c->started_) Guarded(step, *c, [&] { step_call(*c); });
+    if (c && (c->started_ || !started_only)) Guarded(step, *c, [&] { step_call(*c); });
   }
 }
 
@@ -213,13 +213,17 @@ void World::RunLateUpdates() {
 }
 
 void World::BroadcastApplicationPause(bool paused) {
-  ForEachRunning("OnApplicationPause", [&](Component& c) { c.OnApplicationPause(paused); });
+  // Application events reach components that have not had their first frame yet too.
+  ForEachRunning(
+      "OnApplicationPause", [&](Component& c) { c.OnApplicationPause(paused); }, false);
 }
 void World::BroadcastApplicationFocus(bool focused) {
-  ForEachRunning("OnApplicationFocus", [&](Component& c) { c.OnApplicationFocus(focused); });
+  ForEachRunning(
+      "OnApplicationFocus", [&](Component& c) { c.OnApplicationFocus(focused); }, false);
 }
 void World::BroadcastApplicationQuit() {
-  ForEachRunning("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+  ForEachRunning(
+      "OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); }, false);
 }
 
 void World::CompactUpdates() {

@@ -87,7 +87,7 @@ class World {
   void EndComponent(Component& component);
   void Erase(SceneObject& object);
   template <class F>
-  void ForEachRunning(const char* step, F&& step_call);
+  void ForEachRunning(const char* step, F&& step_call, bool started_only = true);
   void CompactUpdates();
 
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;

@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include <stdexcept>
+#include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/DataFolders.h"
@@ -8,6 +9,7 @@
 #include "engine/content/Resources.h"
 #include "engine/format/Random.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
@@ -18,6 +20,7 @@ namespace Engine {
 namespace {
 
 Runtime* g_current = nullptr;
+std::thread::id g_main_thread;
 constexpr int kPauseEvent = 0;
 constexpr int kFocusEvent = 1;
 
@@ -32,7 +35,9 @@ Runtime::Runtime() {
   DataFolders::Reset();
   PrefsStore::Reset();
   Input::Reset();
+  Http::SetTransport(nullptr);
   g_current = this;
+  g_main_thread = std::this_thread::get_id();
   scenes_.activeSceneChanged.Add([this](Scene, Scene now) { history_.push_back(now.name); });
 }
 
@@ -49,6 +54,10 @@ Runtime& Runtime::Current() {
 
 bool Runtime::Exists() {
   return g_current != nullptr;
+}
+
+bool Runtime::IsMainThread() {
+  return std::this_thread::get_id() == g_main_thread;
 }
 
 bool Runtime::QuitRequested() const {
@@ -93,6 +102,7 @@ void Runtime::DeliverApplicationEvents() {
 void Runtime::Frame(double real_seconds) {
   if (quit_) return;
   RunHooks(Hook::FrameStart);
+  Http::Update();
   DeliverApplicationEvents();
   Time::BeginFrame(real_seconds);
   while (Time::BeginFixedStep()) {

@@ -21,6 +21,8 @@ class Runtime {
 
   static Runtime& Current();
   static bool Exists();
+  // The thread that made the current runtime, which owns every scene object.
+  static bool IsMainThread();
 
   World& GetWorld() { return world_; }
   SceneManager& Scenes() { return scenes_; }

@@ -6,6 +6,7 @@
 #include "engine/content/DataFolders.h"
 #include "engine/content/PrefsStore.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemInfo.h"
@@ -24,7 +25,9 @@ std::filesystem::path FreshDataDir() {
 
 }  // namespace
 
-Harness::Harness() : data_dir_(FreshDataDir()) {
+Harness::Harness()
+    : data_dir_(FreshDataDir()), http_(std::make_shared<Engine::FakeHttpTransport>()) {
+  Engine::Http::SetTransport(http_);
   Engine::DataFolders::SetDataDir(data_dir_);
   Engine::PrefsStore::Open(data_dir_);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/input/KeyCode.h"
 #include "engine/log/LogCapture.h"
+#include "engine/net/FakeHttpTransport.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/RuntimePlatform.h"
 #include "engine/runtime/Runtime.h"
@@ -24,6 +25,8 @@ class Harness {
   Engine::SceneManager& Scenes() { return runtime_.Scenes(); }
   Engine::LogCapture& Log() { return log_; }
   const std::filesystem::path& DataDir() const { return data_dir_; }
+  // Canned HTTP answers for the run.
+  Engine::FakeHttpTransport& Http() { return *http_; }
 
   void AddScene(const std::string& name, std::function<void()> builder);
   void Start() { runtime_.Start(); }
@@ -51,6 +54,7 @@ class Harness {
   Engine::Runtime runtime_;
   Engine::HeadlessBackend backend_{runtime_};
   std::filesystem::path data_dir_;
+  std::shared_ptr<Engine::FakeHttpTransport> http_;
 };
 
 }  // namespace Testing

@@ -1,0 +1,40 @@
+#pragma once
+#include <curl/curl.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/backend/curl/CurlTransport.h"
+
+namespace Engine {
+
+// One request's easy handle, attached to a multi handle for as long as this lives.
+class CurlTransfer {
+ public:
+  CurlTransfer(CURLM* multi, std::shared_ptr<HttpRequest> request,
+               const CurlTransport::Settings& settings);
+  ~CurlTransfer();
+  CurlTransfer(const CurlTransfer&) = delete;
+  CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+  // False when curl refused the request; it has failed then.
+  bool IsAttached() const { return attached_; }
+  HttpRequest& Request() { return *request_; }
+  void ReportProgress();
+  void Finish(CURLcode result);
+
+  static CurlTransfer* From(CURL* easy);
+
+ private:
+  bool Configure(const CurlTransport::Settings& settings);
+  static std::size_t Write(char* data, std::size_t size, std::size_t count, void* self);
+
+  CURLM* multi_;
+  CURL* easy_;
+  std::shared_ptr<HttpRequest> request_;
+  std::string body_;
+  char error_[CURL_ERROR_SIZE] = {};
+  bool attached_ = false;
+};
+
+}  // namespace Engine
