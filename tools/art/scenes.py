@@ -1,0 +1,13 @@
+"""World art outside the characters: menu, map and the weight-lifting gym."""
+
+import gym
+import map_art
+import menu
+
+
+def sprites():
+    return menu.sprites() + map_art.sprites() + gym.sprites()
+
+
+def pivots():
+    return dict(gym.PIVOTS)
