@@ -9,9 +9,10 @@ packages=(
   nlohmann-json3-dev libpugixml-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libtweeny-dev
   fonts-dejavu-core fonts-noto-core fonts-nanum fonts-droid-fallback
+  python3 sox libsox-fmt-base jq
 )
 if [ "${1:-}" = "--content-tools" ]; then
-  packages+=(sox libsox-fmt-all espeak-ng vorbis-tools librsvg2-bin imagemagick)
+  packages+=(libsox-fmt-all espeak-ng vorbis-tools librsvg2-bin imagemagick)
 fi
 
 missing=()

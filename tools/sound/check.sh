@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Listens to the committed sounds by measurement: check.sh [--markdown]
+# Every clip of the catalogue and of the voice tables must be there, decode,
+# be neither silent nor clipped, sit near its kind's loudness and length, and
+# loop without a click where the game loops it. Prints one row per clip (a
+# Markdown table with --markdown) and exits 1 if any clip fails.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+. "$here/lib.sh"
+assets=${FLUMO_ASSETS:-$here/../../assets}
+markdown=${1:-}
+
+MAX_BYTES=600000
+# Shortest and longest length per kind, seconds.
+declare -A MIN_S=([voice]=0.8 [effect]=0.03 [loop]=1 [music]=20)
+declare -A MAX_S=([voice]=4.2 [effect]=3 [loop]=10 [music]=40)
+
+failures=0
+
+# Problems of one clip, one per line; none when it is fine.
+Problems() {
+  local file=$1 kind=$2 rate channels length peak rms loud
+  if [ ! -f "$file" ]; then
+    echo "missing"
+    return
+  fi
+  if ! soxi "$file" >/dev/null 2>&1 || ! sox -V1 "$file" -n stats 2>/dev/null; then
+    echo "does not decode"
+    return
+  fi
+  rate=$(soxi -r "$file")
+  channels=$(soxi -c "$file")
+  length=$(soxi -D "$file")
+  peak=$(PeakDb "$file")
+  rms=$(StatOf "$file" "RMS lev dB")
+  loud=$(Loudness "$file")
+  [[ $rate == 44100 || $rate == 48000 ]] || echo "sample rate $rate"
+  [[ $channels == 1 || $channels == 2 ]] || echo "$channels channels"
+  [ "$(stat -c %s "$file")" -le "$MAX_BYTES" ] || echo "larger than $MAX_BYTES bytes"
+  awk -v v="$rms" 'BEGIN { exit !(v == "-inf" || v < -45) }' && echo "silent (RMS $rms dB)"
+  awk -v v="$peak" 'BEGIN { exit !(v > -0.1) }' && echo "clipped (peak $peak dB)"
+  awk -v v="$loud" -v max="${TARGET_DB[voice]}" 'BEGIN { exit !(v > max + 1.5) }' &&
+    echo "louder than the voices ($loud dB)"
+  awk -v v="$loud" -v t="${TARGET_DB[$kind]}" 'BEGIN { exit !(v < t - 10) }' &&
+    echo "buried ($loud dB against $kind target ${TARGET_DB[$kind]})"
+  awk -v v="$length" -v lo="${MIN_S[$kind]}" -v hi="${MAX_S[$kind]}" 'BEGIN { exit !(v < lo || v > hi) }' &&
+    echo "length $length s outside ${MIN_S[$kind]}-${MAX_S[$kind]} s"
+  if [[ $kind == loop || $kind == music ]]; then
+    SeamIsClean "$file" || echo "clicks at the loop point ($(SeamStats "$file"))"
+  fi
+  return 0
+}
+
+declare -A LENGTH
+
+# Checks one clip and reports it (plain mode) or remembers it for the tables.
+Row() {
+  local label=$1 kind=$2 file=$3 problems length="-" peak="-" loud="-"
+  problems=$(Problems "$file" "$kind" | paste -sd ';' -)
+  if [ -f "$file" ] && [ -z "$problems" ]; then
+    length=$(printf '%.2f' "$(soxi -D "$file")")
+    peak=$(PeakDb "$file")
+    loud=$(Loudness "$file")
+  else
+    failures=$((failures + 1))
+  fi
+  LENGTH[$label]=$length
+  if [ "$markdown" = --markdown ]; then
+    [ "$kind" = voice ] || printf '| %s | %s | %s | %s | %s |\n' "${label#*/}" "$kind" "$length" "$peak" "$loud"
+  else
+    printf '%-44s %-7s %6s s  peak %6s  loud %6s  %s\n' "$label" "$kind" "$length" "$peak" "$loud" \
+      "${problems:-ok}"
+  fi
+}
+
+VoiceTable() {
+  local header="| line |" rule="|---|" language name
+  for language in "${LANGUAGES[@]}"; do
+    header+=" $language (s) |"
+    rule+="---|"
+  done
+  printf '\n%s English text |\n%s---|\n' "$header" "$rule"
+  while IFS=$'\t' read -r name text; do
+    printf '| %s |' "$name"
+    for language in "${LANGUAGES[@]}"; do printf ' %s |' "${LENGTH[$language/$name]}"; done
+    printf ' %s |\n' "$text"
+  done < <(jq -r 'to_entries[] | [.key, .value.English] | @tsv' "$here/voice_lines.json"
+    jq -r '["rateme", .English] | @tsv' "$here/rateme_lines.json")
+}
+
+if [ "$markdown" = --markdown ]; then
+  echo "| clip | kind | length (s) | peak (dBFS) | loudness (dB) |"
+  echo "|---|---|---|---|---|"
+fi
+for entry in "${CLIPS[@]}"; do
+  IFS='|' read -r name kind <<<"$entry"
+  Row "NonLanguage/$name" "$kind" "$assets/Sounds/NonLanguage/$name.ogg"
+done
+for language in "${LANGUAGES[@]}"; do
+  while read -r name; do
+    Row "$language/$name" voice "$assets/Sounds/MultiLanguage/$language/$name.ogg"
+  done < <(jq -r 'keys_unsorted[]' "$here/voice_lines.json")
+  Row "$language/rateme" voice "$assets/RateMeModuleRes/rateme_$language.ogg"
+  if ! grep -q "^$language:." "$assets/RateMeModuleRes/RateMeText.txt" 2>/dev/null; then
+    echo "RateMeText.txt has no $language line" >&2
+    failures=$((failures + 1))
+  fi
+done
+[ "$markdown" = --markdown ] && VoiceTable
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures clip(s) failed the check" >&2
+  exit 1
+fi
