@@ -4,15 +4,24 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
 
+#include <cctype>
+
 #include "engine/content/Resources.h"
+#include "engine/format/NumberText.h"
 #include "engine/log/Log.h"
 #include "engine/render/TextureRegistry.h"
 
 namespace Engine {
 namespace {
+
+std::string LeadingNumber(const std::string& text) {
+  std::size_t end = 0;
+  while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.'))
+    ++end;
+  return text.substr(0, end);
+}
 
 struct Library {
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
@@ -24,6 +33,19 @@ Library& State() {
   return library;
 }
 
+// The number at the start of an attribute's value: width="200" or width="200px".
+std::optional<float> SvgAttribute(const std::string& tag, const std::string& name) {
+  for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+    if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+    std::size_t i = at + name.size();
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    if (i + 1 >= tag.size() || tag[i] != '=' || (tag[i + 1] != '"' && tag[i + 1] != '\'')) continue;
+    const auto value = NumberText::Parse<float>(LeadingNumber(tag.substr(i + 2)));
+    if (value) return value;
+  }
+  return std::nullopt;
+}
+
 std::optional<Vector2> SvgSize(const std::filesystem::path& file) {
   std::ifstream in(file);
   std::string head(4096, '\0');
@@ -32,11 +54,10 @@ std::optional<Vector2> SvgSize(const std::filesystem::path& file) {
   const std::size_t svg = head.find("<svg");
   if (svg == std::string::npos) return std::nullopt;
   const std::string tag = head.substr(svg, head.find('>', svg) - svg);
-  static const std::regex width(R"(\swidth\s*=\s*"([0-9.]+))");
-  static const std::regex height(R"(\sheight\s*=\s*"([0-9.]+))");
-  std::smatch w, h;
-  if (!std::regex_search(tag, w, width) || !std::regex_search(tag, h, height)) return std::nullopt;
-  return Vector2{std::stof(w[1].str()), std::stof(h[1].str())};
+  const auto width = SvgAttribute(tag, "width");
+  const auto height = SvgAttribute(tag, "height");
+  if (!width || !height) return std::nullopt;
+  return Vector2{*width, *height};
 }
 
 std::optional<Vector2> PngSize(const std::filesystem::path& file) {

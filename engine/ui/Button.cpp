@@ -1,0 +1,9 @@
+#include "engine/ui/Button.h"
+
+namespace Engine {
+
+void Button::OnPointerClick(const PointerEventData&) {
+  if (IsActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+}
+
+}  // namespace Engine

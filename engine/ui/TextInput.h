@@ -1,0 +1,16 @@
+#pragma once
+#include <string_view>
+
+namespace Engine {
+
+// Text typed this frame, as UTF-8. Backends (and tests) call BeginFrame() with Input's and then
+// Push() what the keyboard produced; the selected input field reads it. Editing keys (Backspace,
+// Return) come from Input.
+class TextInput {
+ public:
+  static void BeginFrame();
+  static void Push(std::string_view utf8);
+  static std::string_view Pending();
+};
+
+}  // namespace Engine

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/ui/LayoutGroup.h"
+
+namespace Engine {
+
+// Children one below the other, top to bottom.
+class VerticalLayoutGroup : public LayoutGroup {
+ public:
+  VerticalLayoutGroup() : LayoutGroup(true) {}
+};
+
+}  // namespace Engine
