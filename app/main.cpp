@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
 
   Engine::Runtime runtime;
   ApplyDeviceOptions(options);
-  RegisterGameScenes(runtime.Scenes());
+  SetUpGame(runtime);
   runtime.Start();
 
   Engine::HeadlessBackend backend(runtime);

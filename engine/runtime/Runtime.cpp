@@ -15,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/runtime/StartupInitializers.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace Engine {
 namespace {
@@ -36,6 +37,7 @@ Runtime::Runtime() {
   PrefsStore::Reset();
   Input::Reset();
   Http::SetTransport(nullptr);
+  Tweens::Reset();
   g_current = this;
   g_main_thread = std::this_thread::get_id();
   scenes_.activeSceneChanged.Add([this](Scene, Scene now) { history_.push_back(now.name); });
@@ -115,7 +117,8 @@ void Runtime::Frame(double real_seconds) {
   world_.RunStarts();
   world_.RunUpdates();
   routines_.ResumeFrame();
-  RunHooks(Hook::AfterUpdates);  // tweens
+  Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+  RunHooks(Hook::AfterUpdates);
   world_.RunLateUpdates();
   world_.ProcessDestroys();
   scenes_.Update();
