@@ -31,6 +31,17 @@ class AgentObject : public Engine::Component {
     return true;
   }
 
+  // The same, placing the instance on the service canvas.
+  static bool CheckUIAgent(const std::string& template_path, bool add_beginning) {
+    if (agent) return true;
+    if (!ServiceContainer::InstantiateUI(template_path, add_beginning)) {
+      Engine::Log::Warning(FullTypeName(typeid(T)) + ": Prefab not found to path " +
+                           template_path);
+      return false;
+    }
+    return true;
+  }
+
   // Destroys an object, except the service container itself.
   static void Destroy(Engine::Object* object, float delay = 0) {
     if (ServiceContainer::IsContainer(dynamic_cast<Engine::SceneObject*>(object))) {

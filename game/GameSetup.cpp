@@ -1,8 +1,14 @@
 #include "game/GameSetup.h"
 
-#include "engine/scene/SceneManager.h"
+#include "engine/runtime/Runtime.h"
+#include "foundation/FoundationStartup.h"
+#include "foundation/FoundationTemplates.h"
+#include "game/progress/AppData.h"
 #include "game/scenes/InitScene.h"
 
-void RegisterGameScenes(Engine::SceneManager& scenes) {
-  scenes.Register(InitScene::kName, &InitScene::Build);
+void SetUpGame(Engine::Runtime& runtime) {
+  AppData::ResetInstance();
+  TOLM::RegisterFoundationStartup();
+  TOLM::RegisterFoundationTemplates();
+  runtime.Scenes().Register(InitScene::kName, &InitScene::Build);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 namespace Engine {
-class SceneManager;
+class Runtime;
 }
 
-// Registers the game's scenes in build order (the start scene first).
-void RegisterGameScenes(Engine::SceneManager& scenes);
+// Everything a run of the game needs before it starts: the layers' start-up initialisers and
+// object templates, and the game's scenes in build order (the start scene first).
+void SetUpGame(Engine::Runtime& runtime);

@@ -1,0 +1,26 @@
+#include "foundation/TweenInit.h"
+
+#include "engine/tween/Tweens.h"
+#include "foundation/AwakeStatic.h"
+
+namespace TOLM {
+
+std::optional<std::vector<Engine::TweenHandle>> TweenInit::paused_tweens;
+
+void TweenInit::InitDefault() {
+  AwakeStatic::Done(typeid(TweenInit));
+  Engine::Tweens::SetCapacity(kTweenCapacity, kSequenceCapacity);
+  paused_tweens.reset();
+}
+
+void TweenInit::OnPause(bool paused) {
+  if (paused) {
+    paused_tweens = Engine::Tweens::PauseAll();
+    return;
+  }
+  if (!paused_tweens) return;
+  for (const Engine::TweenHandle& tween : *paused_tweens) tween.Play();
+  paused_tweens.reset();
+}
+
+}  // namespace TOLM
