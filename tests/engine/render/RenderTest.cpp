@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/content/Resources.h"
 #include "engine/core/SceneObject.h"
@@ -20,7 +23,9 @@ namespace {
 class RenderTest : public ::testing::Test {
  protected:
   RenderTest() {
-    root = std::filesystem::temp_directory_path() / "flumo-render-test";
+    // One folder per process: ctest runs the cases side by side.
+    root = std::filesystem::temp_directory_path() /
+           ("flumo-render-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Sprites");
     std::ofstream(root / "Sprites" / "box.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"></svg>)";
@@ -30,7 +35,11 @@ class RenderTest : public ::testing::Test {
     Screen::SetSize(1280, 720);
     camera = &SceneObject::Create("Main Camera").AddComponent<Camera>();
   }
-  ~RenderTest() override { SpriteLibrary::Clear(); }
+  ~RenderTest() override {
+    SpriteLibrary::Clear();
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+  }
 
   SpriteRenderer& AddSprite(const char* name, Vector3 position) {
     auto& r = SceneObject::Create(name).AddComponent<SpriteRenderer>();
