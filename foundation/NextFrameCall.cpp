@@ -53,10 +53,13 @@ void NextFrameCall::Add(Call call) {
 
 void NextFrameCall::AddOneTimeCall(Call call) {
   if (!call) return;
-  std::lock_guard guard(lock_);
-  if (Contains(call)) return;
-  queue_.push_back(std::move(call));
-  pending_.store(true, std::memory_order_release);
+  {
+    std::lock_guard guard(lock_);
+    if (Contains(call)) return;
+    queue_.push_back(std::move(call));
+    pending_.store(true, std::memory_order_release);
+  }
+  EnsureAgent();
 }
 
 bool NextFrameCall::Contains(const Call& call) {
