@@ -17,7 +17,9 @@ std::shared_ptr<ServiceFade::FadeJob> ServiceFade::fade_job_;
 
 namespace {
 
-bool IsClear(Engine::Color c) { return c.a <= 0; }
+bool IsClear(Engine::Color c) {
+  return c.a <= 0;
+}
 
 }  // namespace
 
@@ -25,7 +27,9 @@ bool IsClear(Engine::Color c) { return c.a <= 0; }
 
 ServiceFade::FadeJob::FadeJob(Engine::CanvasGroup* target, float alpha, float multiplier,
                               Callback callback)
-    : target_(target), alpha_(std::clamp(alpha, 0.0f, 1.0f)), multiplier_(multiplier),
+    : target_(target),
+      alpha_(std::clamp(alpha, 0.0f, 1.0f)),
+      multiplier_(multiplier),
       callback_(std::move(callback)) {}
 
 bool ServiceFade::FadeJob::KeepWaiting() {
@@ -51,7 +55,8 @@ void ServiceFade::FadeJob::Finish() {
 }
 
 void ServiceFade::FadeJob::Interrupt() {
-  Engine::Log::Warning("ServieFade ► The current dimming operation is interrupted to start a new one.");
+  Engine::Log::Warning(
+      "ServieFade ► The current dimming operation is interrupted to start a new one.");
   RoutineHandler::Stop(job);
   job = {};
   if (Callback call = std::exchange(callback_, nullptr)) {
@@ -75,7 +80,14 @@ void ServiceFade::OnAgentAwake() {
   Owner().SetActive(false);
 }
 
-bool ServiceFade::CheckFade() { return CheckUIAgent(kTemplatePath, true) && agent; }
+// A fade ends with its run: its routine and callback belong to that run.
+void ServiceFade::OnAgentDestroy() {
+  fade_job_.reset();
+}
+
+bool ServiceFade::CheckFade() {
+  return CheckUIAgent(kTemplatePath, true) && agent;
+}
 
 void ServiceFade::FinishJob() {
   if (!fade_job_) return;
@@ -103,8 +115,8 @@ ServiceFade::Handle ServiceFade::FadeScreen(float target_alpha, float duration, 
   }
   if (duration > 0) {
     const float multiplier = std::fabs(target_alpha - fade.fade_group_->alpha) / duration;
-    auto job = std::make_shared<FadeJob>(fade.fade_group_, target_alpha, multiplier,
-                                         std::move(callback));
+    auto job =
+        std::make_shared<FadeJob>(fade.fade_group_, target_alpha, multiplier, std::move(callback));
     fade_job_ = job;
     job->job = RoutineHandler::Start(job);
     return Engine::RoutineScheduler::Current().IsRunning(job->job) ? job->job : Handle{};
@@ -137,8 +149,12 @@ void ServiceFade::SetLoadingActive(bool active) {
     if (child) child->SetActive(active);
 }
 
-void ServiceFade::ShowLoadingUI() { SetLoadingActive(true); }
-void ServiceFade::HideLoadingUI() { SetLoadingActive(false); }
+void ServiceFade::ShowLoadingUI() {
+  SetLoadingActive(true);
+}
+void ServiceFade::HideLoadingUI() {
+  SetLoadingActive(false);
+}
 
 void ServiceFade::AddReceiver(IFadeCallbackReceiver* receiver) {
   if (!receiver) return;

@@ -62,6 +62,7 @@ class ServiceFade : public AgentObject<ServiceFade> {
 
  protected:
   void OnAgentAwake() override;
+  void OnAgentDestroy() override;
 
  private:
   static bool CheckFade();

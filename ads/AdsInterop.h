@@ -1,0 +1,58 @@
+#pragma once
+#include "ads/CallbackList.h"
+#include "foundation/OrderedViewsManager.h"
+#include "foundation/SafeEvent.h"
+
+namespace TOLM::ADS::Core {
+
+// What the rest of the game may know about advertisements without depending on the ads code:
+// whether a full-screen advertisement is on screen, and when it was shown and closed.
+class AdsInterop {
+ public:
+  // Set just before a show is asked for, so callbacks arriving during the show already see it.
+  static inline bool interstitial_shown = false;
+  static inline bool rewarded_shown = false;
+
+  // Raised after a show was accepted.
+  static inline CallbackList<> interstitialShown;
+  static inline CallbackList<> rewardedShown;
+  static inline SafeEvent<> interstitialClosed;
+  static inline SafeEvent<> rewardedClosed;
+
+  static void OnInterstitialShown(CallbackList<>::Handler handler, bool subscribe = true) {
+    Subscribe(interstitialShown, std::move(handler), subscribe);
+  }
+  static void OnRewardedShown(CallbackList<>::Handler handler, bool subscribe = true) {
+    Subscribe(rewardedShown, std::move(handler), subscribe);
+  }
+
+  static void OnInterstitialClosed(SafeEvent<>::Handler handler, bool subscribe = true) {
+    Subscribe(interstitialClosed, std::move(handler), subscribe);
+  }
+  static void OnRewardedClosed(SafeEvent<>::Handler handler, bool subscribe = true) {
+    Subscribe(rewardedClosed, std::move(handler), subscribe);
+  }
+
+  // An interstitial closed or was not shown after all.
+  static void InterstitialClosed() {
+    interstitialClosed.Invoke();
+    OrderedViewsManager::SetVisibility(true);
+    interstitial_shown = false;
+  }
+  static void RewardedClosed() {
+    rewardedClosed.Invoke();
+    OrderedViewsManager::SetVisibility(true);
+    rewarded_shown = false;
+  }
+
+ private:
+  template <class Event>
+  static void Subscribe(Event& event, typename Event::Handler handler, bool subscribe) {
+    if (subscribe)
+      event += std::move(handler);
+    else
+      event -= handler;
+  }
+};
+
+}  // namespace TOLM::ADS::Core

@@ -1,0 +1,95 @@
+#include "scenes/LoadResources.h"
+
+#include <algorithm>
+
+#include "engine/platform/SystemInfo.h"
+#include "engine/time/Time.h"
+#include "foundation/LogException.h"
+
+namespace TOLM::SceneManagement {
+namespace {
+
+constexpr std::size_t kStackCapacity = 5;
+
+std::string LoadingMessage() {
+  return Engine::SystemInfo::Language() == "Russian"
+             ? " Пожалуйста, подождите, скачивается обновление."
+             : " Please wait, the update is downloading.";
+}
+
+float MoveTowards(float current, float target, float max_delta) {
+  if (target > current) return std::min(current + max_delta, target);
+  return std::max(current - max_delta, target);
+}
+
+}  // namespace
+
+SceneLoaderBase::LoadResources::LoadResources() : loading_message(LoadingMessage()), body_(Run()) {
+  stack_.reserve(kStackCapacity);
+  LogMessage("Load resources for scene count: " + std::to_string(loaddable_list_.size()));
+}
+
+std::shared_ptr<ILoadable> SceneLoaderBase::LoadResources::NextUnfinished() {
+  const std::size_t count = loaddable_list_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::shared_ptr<ILoadable>& entry = loaddable_list_[i];
+    if (!entry || entry->isDone()) continue;
+    done_percent = static_cast<float>(i) / static_cast<float>(count);
+    return entry;
+  }
+  return nullptr;
+}
+
+Engine::Routine SceneLoaderBase::LoadResources::Run() {
+  while (std::shared_ptr<ILoadable> next = NextUnfinished()) co_yield HandleLoadable(next);
+  co_yield Engine::Wait::NextFrame();
+  ShowBytes("");
+  loaddable_list_.clear();
+  LogMessage("Load resources for scene done!");
+}
+
+Engine::Routine SceneLoaderBase::LoadResources::HandleLoadable(
+    std::shared_ptr<ILoadable> loadable) {
+  LogMessage("Load resources for scene: " + loadable->identifier());
+  stack_.clear();
+  if (std::shared_ptr<Engine::IRoutine> routine = loadable->GetEnumerator())
+    stack_.push_back(std::move(routine));
+  while (!stack_.empty()) {
+    if (!StepTop()) {
+      stack_.pop_back();
+      continue;
+    }
+    const Engine::Wait& wait = stack_.back()->Current();
+    if (wait.kind == Engine::Wait::Kind::Nested) {
+      if (wait.nested) stack_.push_back(wait.nested);
+      continue;
+    }
+    ReportProgress(*loadable);
+    co_yield wait;
+    ShowBytes(loadable->GetProgressBytesString());
+  }
+  co_yield Engine::Wait::EndOfFrame();
+}
+
+bool SceneLoaderBase::LoadResources::StepTop() {
+  try {
+    return stack_.back()->Step();
+  } catch (...) {
+    LogException(std::current_exception(), "SceneLoader ► Loadable");
+    return false;
+  }
+}
+
+void SceneLoaderBase::LoadResources::ReportProgress(const ILoadable& loadable) {
+  const float count = static_cast<float>(std::max<std::size_t>(loaddable_list_.size(), 1));
+  const float target = done_percent + loadable.progress() / count;
+  load_percent = MoveTowards(load_percent, target, Engine::Time::UnscaledDeltaTime());
+  ChangeLoadProgress(load_percent);
+}
+
+// The service message itself joins later; until then only its text is kept.
+void SceneLoaderBase::LoadResources::ShowBytes(const std::string& bytes) {
+  service_text = bytes.empty() ? std::string() : bytes + loading_message;
+}
+
+}  // namespace TOLM::SceneManagement

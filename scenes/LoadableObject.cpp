@@ -1,0 +1,85 @@
+#include "scenes/LoadableObject.h"
+
+#include "engine/format/NumberText.h"
+#include "engine/format/Url.h"
+#include "engine/log/Log.h"
+#include "foundation/RoutineHandler.h"
+#include "scenes/SceneLoaderBase.h"
+#include "scenes/WaitUntilDone.h"
+
+namespace TOLM::SceneManagement {
+namespace {
+
+std::string ScaledText(std::int64_t bytes, double unit) {
+  return Engine::NumberText::Format(
+      Engine::NumberText::RoundHalfToEven(static_cast<double>(bytes) / unit, 2));
+}
+
+}  // namespace
+
+LoadableObject::LoadableObject(std::string identifier) : identifier_(std::move(identifier)) {}
+
+Engine::Routine LoadableObject::DefaultLoader(std::shared_ptr<LoadableObject> self) {
+  self->loadPrepared = true;
+  self->is_done_ = false;
+  if (std::shared_ptr<Engine::IRoutine> instruction = self->GetInstruction())
+    co_yield std::move(instruction);
+  if (self->loadPrepared) self->is_done_ = true;
+}
+
+std::shared_ptr<Engine::IRoutine> LoadableObject::GetEnumerator() {
+  loadMode = modeLoadForNextScene;
+  if (loadPrepared) return std::make_shared<WaitUntilDone>(shared_from_this());
+  return std::make_shared<Engine::Routine>(DefaultLoader(shared_from_this()));
+}
+
+LoadableObject& LoadableObject::LoadAsync() {
+  if (is_done_ || loadPrepared) return *this;
+  loadMode = modeLoadAsync;
+  RoutineHandler::Start(DefaultLoader(shared_from_this()));
+  return *this;
+}
+
+LoadableObject& LoadableObject::LoadForNextScene() {
+  if (is_done_) {
+    Engine::Log::Error("LoadableObject already loaded, but you try call LoadForNextScene().");
+    return *this;
+  }
+  SceneLoaderBase::AddLoadable(shared_from_this());
+  return *this;
+}
+
+LoadableObject& LoadableObject::LoadOnZeroScene() {
+  if (is_done_) {
+    Engine::Log::Error("LoadableObject already loaded, but you try call LoadOnZeroScene().");
+    return *this;
+  }
+  if (!loadPrepared && SceneLoaderBase::GetCurrentSceneName() != SceneLoaderBase::zero_scene)
+    LoadAsync();
+  SceneLoaderBase::AddLoadable(shared_from_this());
+  return *this;
+}
+
+std::string LoadableObject::GetProgressBytesString() const {
+  if (content_length == 0) return "";
+  const auto current = static_cast<std::int64_t>(progress() * static_cast<double>(content_length));
+  return BytesToString(current, content_length);
+}
+
+bool LoadableObject::IsValidURL() const {
+  return Engine::Url::IsAbsoluteHttps(identifier_);
+}
+
+// The largest unit is Gb: beyond it the numbers simply grow.
+std::string LoadableObject::BytesToString(std::int64_t current, std::int64_t total) {
+  static constexpr const char* kUnits[] = {"b", "Kb", "Mb", "Gb"};
+  int power = 0;
+  double unit = 1;
+  while (power < 3 && static_cast<double>(total) >= unit * 1024) {
+    unit *= 1024;
+    ++power;
+  }
+  return ScaledText(current, unit) + "/" + ScaledText(total, unit) + " " + kUnits[power];
+}
+
+}  // namespace TOLM::SceneManagement

@@ -1,0 +1,32 @@
+#pragma once
+#include "foundation/SafeEvent.h"
+#include "scenes/SceneLoaderBase.h"
+#include "scenes/Scenes.h"
+
+namespace TOLM {
+
+// The game's scene loader: switches by the game's scene enumeration and tells who asks when the
+// active scene changed.
+class SceneLoader : public SceneManagement::SceneLoaderBase {
+ public:
+  using SceneManagement::SceneLoaderBase::SwitchToScene;
+
+  static Handler SwitchToScene(Scenes target, float fade_duration = -1,
+                               Engine::LoadSceneMode mode = Engine::LoadSceneMode::Single);
+  static Handler SwitchToScene(Scenes target, TransitionMethod method, float fade_duration = -1,
+                               Engine::LoadSceneMode mode = Engine::LoadSceneMode::Single);
+
+  // None for scenes outside the enumeration.
+  static Scenes GetCurrentScene();
+
+  // The handlers get the old and the new active scene. The first subscriber attaches the loader
+  // to the engine's notification, removing the last one detaches it.
+  static void OnSceneLoaded(SafeEvent<Scenes, Scenes>::Handler handler, bool subscribe = true);
+
+ private:
+  static void ActiveSceneChanged(Engine::Scene previous, Engine::Scene next);
+
+  static SafeEvent<Scenes, Scenes> onSceneLoaded_;
+};
+
+}  // namespace TOLM

@@ -1,0 +1,47 @@
+#include "ui/KeyListener.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "scenes/SceneLoader.h"
+
+namespace TOLM {
+
+void KeyListener::OnKeyPressed(Handler handler, bool subscribe) {
+  if (subscribe) CheckAgent();
+  if (!agent) return;
+  if (subscribe)
+    agent->on_key_pressed += std::move(handler);
+  else
+    agent->on_key_pressed -= handler;
+  agent->RefreshCheck();
+}
+
+void KeyListener::AddKey(Engine::KeyCode key, Handler on_pressed) {
+  CheckAgent();
+  std::vector<Engine::KeyCode>& keys = agent->keys_to_check;
+  if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+  if (on_pressed) agent->on_key_pressed += std::move(on_pressed);
+  agent->RefreshCheck();
+}
+
+void KeyListener::RemoveKey(Engine::KeyCode key) {
+  if (!agent) return;
+  std::erase(agent->keys_to_check, key);
+  agent->RefreshCheck();
+}
+
+void KeyListener::Update() {
+  if (SceneLoader::IsLoadingLevel()) return;
+  // By index: a handler may add or remove keys.
+  for (std::size_t i = 0; i < keys_to_check.size(); ++i) {
+    const Engine::KeyCode key = keys_to_check[i];
+    if (Engine::Input::KeyPressed(key)) on_key_pressed.Invoke(key);
+  }
+}
+
+void KeyListener::RefreshCheck() {
+  SetEnabled(on_key_pressed && !keys_to_check.empty());
+}
+
+}  // namespace TOLM

@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+#include "foundation/AgentObject.h"
+#include "foundation/SafeEvent.h"
+
+namespace TOLM {
+
+// Watches a few keys, the back key first of all, and tells its subscribers which went down. It
+// checks only while someone listens, and never while the scene loader switches scenes.
+class KeyListener : public AgentObject<KeyListener> {
+ public:
+  using Handler = SafeEvent<Engine::KeyCode>::Handler;
+
+  std::vector<Engine::KeyCode> keys_to_check{Engine::KeyCode::Back};
+  // Every handler hears every watched key and picks its own.
+  SafeEvent<Engine::KeyCode> on_key_pressed;
+
+  static void OnKeyPressed(Handler handler, bool subscribe = true);
+  static void AddKey(Engine::KeyCode key, Handler on_pressed = nullptr);
+  static void RemoveKey(Engine::KeyCode key);
+
+  void Update() override;
+
+ protected:
+  void OnAgentAwake() override { RefreshCheck(); }
+
+ private:
+  void RefreshCheck();
+};
+
+}  // namespace TOLM

@@ -1,0 +1,9 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+namespace TOLM {
+
+// Adds "paused" and "time_scale" to the run report.
+void AddPauseReport(nlohmann::json& report);
+
+}  // namespace TOLM
