@@ -9,6 +9,7 @@
 #include "engine/content/Resources.h"
 #include "engine/format/Random.h"
 #include "engine/input/Input.h"
+#include "engine/ui/TextInput.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Application.h"
@@ -128,6 +129,7 @@ void Runtime::Frame(double real_seconds) {
   RunHooks(Hook::FrameEnd);
   // Events reported from now on belong to the next frame.
   Input::BeginFrame();
+  TextInput::BeginFrame();
 }
 
 void Runtime::Quit() {

@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/backend/sdl/TextRenderer.h"
+#include "engine/backend/sdl/TextureCache.h"
+#include "engine/render/DrawList.h"
+
+namespace Engine {
+
+// Paints a DrawList with the SDL renderer: triangles through SDL_RenderGeometry, text through the
+// text renderer, both clipped and alpha-blended. The draw list's y axis points up; the
+// renderer's points down.
+class DrawListRenderer {
+ public:
+  DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
+      : renderer_(renderer), textures_(textures), text_(text) {}
+
+  // `height` is the screen height the list was built for; `pixel_scale` the output's pixels per
+  // screen pixel (above 1 for an enlarged screenshot).
+  void Draw(const DrawList& list, int height, float pixel_scale = 1);
+
+ private:
+  void DrawTriangles(const DrawList& list, const DrawCommand& command, float height,
+                     float sprite_scale);
+  void Clip(const ClipRect& clip, float height);
+
+  SDL_Renderer* renderer_;
+  TextureCache& textures_;
+  TextRenderer& text_;
+  std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace Engine

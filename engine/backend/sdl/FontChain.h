@@ -1,0 +1,37 @@
+#pragma once
+#include <set>
+#include <string>
+#include <tuple>
+
+#include <SDL_ttf.h>
+
+#include "engine/backend/sdl/FontFiles.h"
+#include "engine/backend/sdl/FrameCache.h"
+
+namespace Engine {
+
+// Opened fonts by script, pixel size, weight and outline. A face whose file cannot be opened is
+// reported once and replaced by the Latin face.
+class FontChain {
+ public:
+  explicit FontChain(FontFiles files);
+  ~FontChain();
+  FontChain(const FontChain&) = delete;
+  FontChain& operator=(const FontChain&) = delete;
+
+  // nullptr when not even the Latin face opens. The font is set up for the script's shaping.
+  TTF_Font* Get(Script script, int size_px, bool bold, int outline_px);
+  void Sweep(long frame) { fonts_.Sweep(frame); }
+
+ private:
+  // Which file, at which size, with which outline, emboldened or not.
+  using Key = std::tuple<const std::string*, int, int, bool>;
+
+  TTF_Font* Open(const FontFace& face, int size_px, bool bold, int outline_px);
+
+  FontFiles files_;
+  FrameCache<Key, TTF_Font*> fonts_;
+  std::set<std::string> broken_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,91 @@
+#include "engine/backend/sdl/SdlWindow.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/log/Log.h"
+
+namespace Engine {
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+bool WithoutDisplay() {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  return driver == "offscreen" || driver == "dummy";
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
+  if (!WithoutDisplay()) {
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
+    Log::Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+  }
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const SdlSettings& settings) {
+  // A driver the settings name wins over the environment's.
+  if (!settings.video_driver.empty())
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, settings.video_driver.c_str(), SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("Cannot start SDL video");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             settings.width, settings.height, flags);
+  if (!window_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    Fail("Cannot open the window");
+  }
+  renderer_ = CreateRenderer(window_, settings.vsync);
+  if (!renderer_) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    Fail("Cannot create a renderer");
+  }
+}
+
+SdlWindow::~SdlWindow() {
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+SDL_Point SdlWindow::DrawableSize() const {
+  SDL_Point size{0, 0};
+  SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  return size;
+}
+
+SDL_FPoint SdlWindow::PixelsPerPoint() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const SDL_Point drawable = DrawableSize();
+  if (w <= 0 || h <= 0) return {1, 1};
+  return {static_cast<float>(drawable.x) / w, static_cast<float>(drawable.y) / h};
+}
+
+bool SdlWindow::IsFullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    Log::Warning(std::string("Cannot change the window to or from full screen: ") + SDL_GetError());
+}
+
+SDL_FPoint SdlWindow::FromWindow(float x, float y) const {
+  const SDL_FPoint scale = PixelsPerPoint();
+  return {x * scale.x, y * scale.y};
+}
+
+SDL_FPoint SdlWindow::FromTouch(float x, float y) const {
+  const SDL_Point size = DrawableSize();
+  return {x * static_cast<float>(size.x), y * static_cast<float>(size.y)};
+}
+
+}  // namespace Engine

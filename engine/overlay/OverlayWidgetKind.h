@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {
+
+enum class OverlayWidgetKind { Area, Button, Toggle, Label, Slider, Box, ScrollView };
+
+}  // namespace Engine
