@@ -1,0 +1,13 @@
+#include "scenes/LoaderReport.h"
+
+#include "foundation/ServiceFade.h"
+#include "scenes/SceneLoaderBase.h"
+
+namespace TOLM::SceneManagement {
+
+void AddLoaderReport(nlohmann::json& report) {
+  report["loader_idle"] = !SceneLoaderBase::IsLoadingLevel();
+  report["fade_alpha"] = ServiceFade::CurrentAlpha();
+}
+
+}  // namespace TOLM::SceneManagement
