@@ -1,0 +1,93 @@
+#include "audio/SoundLookup.h"
+
+#include "audio/AudioRun.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/format/Ascii.h"
+#include "engine/format/EnumNames.h"
+#include "engine/log/Log.h"
+#include "foundation/ArgumentError.h"
+#include "foundation/LogException.h"
+
+namespace TOLM::Audio {
+
+SoundLookup::ClipMap SoundLookup::language_sounds_;
+SoundLookup::ClipMap SoundLookup::nonlanguage_sounds_;
+Localization::Language SoundLookup::language_ = Localization::Language::English;
+bool SoundLookup::loaded_ = false;
+
+namespace {
+
+constexpr const char* kTag = "LocalizationManager: ";
+constexpr const char* kNonLanguageFolder = "Sounds/NonLanguage/";
+constexpr const char* kLanguageFolder = "Sounds/MultiLanguage/";
+
+std::string Key(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = Engine::Ascii::ToLower(c);
+  return key;
+}
+
+}  // namespace
+
+void SoundLookup::EnsureLoaded() {
+  if (loaded_) return;
+  loaded_ = true;
+  AudioRun::CheckAgent();
+  for (Clip& clip : Engine::AudioClips::LoadFolder(kNonLanguageFolder))
+    Add(std::move(clip), nonlanguage_sounds_);
+  LoadLanguageSounds();
+}
+
+void SoundLookup::LoadLanguageSounds() {
+  language_sounds_.clear();
+  const std::string folder =
+      kLanguageFolder +
+      std::string(Engine::EnumNames<Localization::Language>::ToString(language_)) + "/";
+  for (Clip& clip : Engine::AudioClips::LoadFolder(folder)) Add(std::move(clip), language_sounds_);
+}
+
+void SoundLookup::Add(Clip clip, ClipMap& map) {
+  std::string key = Key(clip->Name());
+  if (map.contains(key)) {
+    LogException(
+        ArgumentError("key", "An item with the same key has already been added. Key: " + key),
+        std::string(kTag) + "Can't add sound [" + clip->Name() + "]");
+    return;
+  }
+  map.emplace(std::move(key), std::move(clip));
+}
+
+Clip SoundLookup::GetSound(std::string_view name) {
+  EnsureLoaded();
+  const std::string key = Key(name);
+  if (const auto found = language_sounds_.find(key); found != language_sounds_.end())
+    return found->second;
+  if (nonlanguage_sounds_.empty()) return nullptr;
+  if (const auto found = nonlanguage_sounds_.find(key); found != nonlanguage_sounds_.end())
+    return found->second;
+  Engine::Log::Error(std::string(kTag) + "Sound [" + std::string(name) + "] not found!");
+  return nullptr;
+}
+
+void SoundLookup::AddSound(Clip clip, bool multilanguage) {
+  if (!clip) {
+    Engine::Log::Error(std::string(kTag) + "You try to add the NULL AudioClip");
+    return;
+  }
+  EnsureLoaded();
+  Add(std::move(clip), multilanguage ? language_sounds_ : nonlanguage_sounds_);
+}
+
+void SoundLookup::SetLanguage(Localization::Language language) {
+  language_ = language;
+  if (loaded_) LoadLanguageSounds();
+}
+
+void SoundLookup::Reset() {
+  language_sounds_.clear();
+  nonlanguage_sounds_.clear();
+  language_ = Localization::Language::English;
+  loaded_ = false;
+}
+
+}  // namespace TOLM::Audio
