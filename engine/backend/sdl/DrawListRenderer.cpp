@@ -61,8 +61,42 @@ void DrawListRenderer::DrawTriangles(const DrawList& list, const DrawCommand& co
          {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
          {v.u, v.v}});
   }
+  if (CopyAsRect(*texture)) return;
   SDL_RenderGeometry(renderer_, *texture, vertices_.data(), static_cast<int>(vertices_.size()),
                      nullptr, 0);
+}
+
+// An unrotated sprite quad is copied as a rectangle: exact, where the software renderer's two
+// triangles leave a seam along the diagonal of large sprites.
+bool DrawListRenderer::CopyAsRect(SDL_Texture* texture) {
+  if (!texture || vertices_.size() != 6) return false;
+  const SDL_Vertex &bl = vertices_[0], &br = vertices_[1], &tr = vertices_[2], &tl = vertices_[5];
+  auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y &&
+           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+  };
+  const bool quad = same(vertices_[3], bl) && same(vertices_[4], tr);
+  const bool upright = bl.position.y == br.position.y && tl.position.y == tr.position.y &&
+                       bl.position.x == tl.position.x && br.position.x == tr.position.x;
+  const bool whole_image = bl.tex_coord.x == 0 && bl.tex_coord.y == 1 && tr.tex_coord.x == 1 &&
+                           tr.tex_coord.y == 0 && tl.tex_coord.x == 0 && tl.tex_coord.y == 0;
+  const bool one_colour = std::all_of(vertices_.begin(), vertices_.end(), [&](const SDL_Vertex& v) {
+    return v.color.r == bl.color.r && v.color.g == bl.color.g && v.color.b == bl.color.b &&
+           v.color.a == bl.color.a;
+  });
+  if (!quad || !upright || !whole_image || !one_colour) return false;
+  const int flip = (br.position.x < bl.position.x ? SDL_FLIP_HORIZONTAL : 0) |
+                   (tl.position.y > bl.position.y ? SDL_FLIP_VERTICAL : 0);
+  const SDL_FRect target{
+      std::min(bl.position.x, br.position.x), std::min(bl.position.y, tl.position.y),
+      std::fabs(br.position.x - bl.position.x), std::fabs(bl.position.y - tl.position.y)};
+  SDL_SetTextureColorMod(texture, bl.color.r, bl.color.g, bl.color.b);
+  SDL_SetTextureAlphaMod(texture, bl.color.a);
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &target, 0, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
 }
 
 }  // namespace Engine

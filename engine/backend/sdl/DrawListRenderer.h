@@ -25,6 +25,7 @@ class DrawListRenderer {
   void DrawTriangles(const DrawList& list, const DrawCommand& command, float height,
                      float sprite_scale);
   void Clip(const ClipRect& clip, float height);
+  bool CopyAsRect(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
   TextureCache& textures_;
