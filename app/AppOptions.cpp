@@ -1,6 +1,9 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "engine/format/EnumNames.h"
 
 namespace {
 
@@ -27,6 +30,47 @@ bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::
   return false;
 }
 
+// "1280x720": both sides at least one pixel.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h) || w < 1 || h < 1)
+    return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+// "--autoplay" plays weight lifting; "--autoplay=A,B" the levels named (as in GameScenes).
+std::string ParseAutoplay(const std::string& arg, AppOptions& o) {
+  o.autoplay = true;
+  o.autoplay_levels.clear();
+  if (arg == "--autoplay") {
+    o.autoplay_levels.push_back(GameScenes::WEIGHT_LIFTING);
+    return "";
+  }
+  const std::string list = arg.substr(std::string("--autoplay=").size());
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    const std::string name = list.substr(start, comma - start);
+    const auto level = Engine::EnumNames<GameScenes>::Parse(name, true);
+    if (!level)
+      return "--autoplay takes level names such as WEIGHT_LIFTING,RUNNING, not '" + name + "'";
+    o.autoplay_levels.push_back(*level);
+    start = comma + 1;
+  }
+  return "";
+}
+
+// Options that are fine alone but not together.
+std::string CheckCombinations(const AppOptions& o, bool at_frame_given) {
+  if (!o.screenshot.empty() && o.headless)
+    return "--screenshot needs the SDL renderer, so it cannot go with --headless";
+  if (at_frame_given && o.screenshot.empty()) return "--at-frame goes with --screenshot FILE";
+  return "";
+}
+
 }  // namespace
 
 const char* AppUsage() {
@@ -38,12 +82,20 @@ const char* AppUsage() {
          "  --platform NAME       android or desktop (default desktop)\n"
          "  --language NAME       device language as an English name, e.g. Russian\n"
          "  --report FILE         write a JSON summary of the run to FILE at the end\n"
+         "  --window WxH          window size (default 1280x720)\n"
+         "  --fullscreen          start in full screen (F11 switches)\n"
+         "  --screenshot FILE     render offscreen, save frame N as PNG to FILE and stop\n"
+         "  --at-frame N          the frame --screenshot saves (default 1)\n"
+         "  --autoplay[=LEVELS]   the game plays itself: picks an age and plays the levels\n"
+         "                        named (comma-separated, e.g. WEIGHT_LIFTING,RUNNING;\n"
+         "                        default WEIGHT_LIFTING), opening locked ones first\n"
          "  --help                show this text\n";
 }
 
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   AppOptions& o = parsed.options;
+  bool at_frame_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     std::string value;
@@ -66,10 +118,24 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
       o.language = value;
     } else if (TakeValue(args, i, "--report", value)) {
       o.report = value;
+    } else if (TakeValue(args, i, "--window", value)) {
+      if (!ParseWindowSize(value, o.window_width, o.window_height))
+        parsed.error = "--window needs WIDTHxHEIGHT in pixels, e.g. 1280x720, not '" + value + "'";
+    } else if (arg == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (TakeValue(args, i, "--screenshot", value)) {
+      o.screenshot = value;
+    } else if (TakeValue(args, i, "--at-frame", value)) {
+      at_frame_given = true;
+      if (!ParseNumber(value, o.at_frame) || o.at_frame < 1)
+        parsed.error = "--at-frame needs a frame number from 1 on, not '" + value + "'";
+    } else if (arg == "--autoplay" || arg.rfind("--autoplay=", 0) == 0) {
+      parsed.error = ParseAutoplay(arg, o);
     } else {
       parsed.error = "unknown option '" + arg + "' (or its value is missing)";
     }
-    if (!parsed.error.empty()) break;
+    if (!parsed.error.empty()) return parsed;
   }
+  parsed.error = CheckCombinations(o, at_frame_given);
   return parsed;
 }

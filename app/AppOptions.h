@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/progress/GameScenes.h"
+
 // What the command line asked for.
 struct AppOptions {
   bool headless = false;
@@ -13,6 +15,13 @@ struct AppOptions {
   std::string platform = "desktop";
   std::string language;
   std::string report;
+  int window_width = 1280;  // window size in the SDL backend
+  int window_height = 720;
+  bool fullscreen = false;
+  std::string screenshot;  // render offscreen, save frame `at_frame` to this PNG file and stop
+  long at_frame = 1;
+  bool autoplay = false;  // the game plays itself through these levels
+  std::vector<GameScenes> autoplay_levels;
   bool help = false;
 };
 

@@ -1,10 +1,14 @@
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/BackendChoice.h"
+#include "app/ProgressReport.h"
 #include "app/RunReport.h"
+#include "app/SdlGame.h"
 #include "engine/backend/curl/CurlTransport.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/content/DataFolders.h"
@@ -15,8 +19,15 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/runtime/Runtime.h"
 #include "game/GameSetup.h"
+#include "game/autoplay/Autoplayer.h"
 
 namespace {
+
+#ifdef FLUMO_HAS_SDL
+constexpr bool kSdlBuilt = true;
+#else
+constexpr bool kSdlBuilt = false;
+#endif
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
@@ -33,6 +44,31 @@ void ApplyDeviceOptions(const AppOptions& options) {
   if (!options.data_dir.empty()) Engine::DataFolders::SetDataDir(options.data_dir);
   Engine::PrefsStore::Open(Engine::DataFolders::Data());
   Engine::Http::SetTransport(std::make_shared<Engine::CurlTransport>());
+}
+
+bool Interrupted() {
+  return g_interrupted != 0;
+}
+
+// Plays in a window when it can, headless otherwise; returns the exit code.
+int Play(Engine::Runtime& runtime, const AppOptions& options) {
+  const BackendChoice choice =
+      ChooseBackend(options, kSdlBuilt, [](const char* name) { return std::getenv(name); });
+  if (!choice.error.empty()) {
+    std::fprintf(stderr, "flumo: %s\n", choice.error.c_str());
+    return 2;
+  }
+  if (!choice.notice.empty()) std::fprintf(stderr, "flumo: %s\n", choice.notice.c_str());
+  if constexpr (kSdlBuilt) {
+    if (choice.kind == BackendKind::Sdl) {
+      if (const auto code = RunSdlGame(runtime, options, choice, &Interrupted)) return *code;
+      std::fprintf(stderr, "flumo: no window could be opened: running headless\n");
+    }
+  }
+  runtime.Start();
+  Engine::HeadlessBackend backend(runtime);
+  backend.Run(options.frames, &Interrupted);
+  return 0;
 }
 
 }  // namespace
@@ -54,13 +90,12 @@ int main(int argc, char** argv) {
   Engine::Runtime runtime;
   ApplyDeviceOptions(options);
   SetUpGame(runtime);
-  runtime.Start();
-
-  Engine::HeadlessBackend backend(runtime);
-  backend.Run(options.frames, [] { return g_interrupted != 0; });
+  if (options.autoplay) Autoplayer::Install({options.autoplay_levels, true, options.headless});
+  const int code = Play(runtime, options);
   runtime.Quit();
 
   RunReport report;
+  report.AddContributor(&AddProgressReport);
   if (!options.report.empty() && !report.Write(runtime, options.report)) return 1;
-  return 0;
+  return code;
 }

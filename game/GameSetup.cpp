@@ -1,14 +1,32 @@
 #include "game/GameSetup.h"
 
+#include "audio/AudioStartup.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/FoundationStartup.h"
 #include "foundation/FoundationTemplates.h"
+#include "game/map/MapSlide.h"
 #include "game/progress/AppData.h"
 #include "game/scenes/InitScene.h"
+#include "game/scenes/MainMenu.h"
+#include "game/scenes/MapScene.h"
+#include "game/scenes/WeightLiftingScene.h"
+#include "game/shell/Borders.h"
+#include "game/shell/ShellTemplates.h"
+#include "scenes/SceneStartup.h"
+#include "ui/UiStartup.h"
 
 void SetUpGame(Engine::Runtime& runtime) {
   AppData::ResetInstance();
+  MapSlide::ResetFirstOpen();
+  Borders::ResetInstance();
   TOLM::RegisterFoundationStartup();
   TOLM::RegisterFoundationTemplates();
+  TOLM::SceneManagement::RegisterStartup();
+  TOLM::Audio::RegisterStartup();
+  TOLM::RegisterUiStartup();
+  RegisterShellTemplates();
   runtime.Scenes().Register(InitScene::kName, &InitScene::Build);
+  runtime.Scenes().Register(MainMenu::kName, &MainMenu::Build);
+  runtime.Scenes().Register(MapScene::kName, &MapScene::Build);
+  runtime.Scenes().Register(WeightLiftingScene::kName, &WeightLiftingScene::Build);
 }

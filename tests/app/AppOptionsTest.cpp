@@ -18,6 +18,23 @@ TEST(AppOptionsTest, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(p.options.report, "r.json");
 }
 
+TEST(AppOptionsTest, ReadsTheWindowAndScreenshotOptions) {
+  const ParsedOptions p = ParseAppOptions(
+      {"--window", "800x600", "--fullscreen", "--screenshot=shot.png", "--at-frame", "30"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.window_width, 800);
+  EXPECT_EQ(p.options.window_height, 600);
+  EXPECT_TRUE(p.options.fullscreen);
+  EXPECT_EQ(p.options.screenshot, "shot.png");
+  EXPECT_EQ(p.options.at_frame, 30);
+
+  const AppOptions defaults = ParseAppOptions({}).options;
+  EXPECT_EQ(defaults.window_width, 1280);
+  EXPECT_EQ(defaults.window_height, 720);
+  EXPECT_FALSE(defaults.fullscreen);
+  EXPECT_EQ(defaults.at_frame, 1);
+}
+
 TEST(AppOptionsTest, BadInputGivesAClearError) {
   const struct {
     std::vector<std::string> args;
@@ -28,6 +45,12 @@ TEST(AppOptionsTest, BadInputGivesAClearError) {
       {{"--platform", "toaster"}, "android or desktop"},
       {{"--seed", "-1"}, "--seed needs"},
       {{"--fly"}, "unknown option '--fly'"},
+      {{"--window", "800"}, "--window needs WIDTHxHEIGHT"},
+      {{"--window", "0x600"}, "not '0x600'"},
+      {{"--window", "800x"}, "not '800x'"},
+      {{"--screenshot", "a.png", "--at-frame", "0"}, "--at-frame needs a frame number"},
+      {{"--at-frame", "3"}, "--at-frame goes with --screenshot"},
+      {{"--screenshot", "a.png", "--headless"}, "cannot go with --headless"},
   };
   for (const auto& c : cases) {
     const std::string error = ParseAppOptions(c.args).error;

@@ -1,0 +1,39 @@
+#include "app/BackendChoice.h"
+
+namespace {
+
+bool Set(const std::function<const char*(const char*)>& env, const char* name) {
+  const char* value = env(name);
+  return value && *value;
+}
+
+}  // namespace
+
+BackendChoice ChooseBackend(const AppOptions& options, bool sdl_built,
+                            const std::function<const char*(const char*)>& env) {
+  BackendChoice choice;
+  const bool wants_window = !options.headless;
+  if (!wants_window) return choice;
+  if (!sdl_built) {
+    if (!options.screenshot.empty())
+      choice.error = "--screenshot needs the SDL backend, and this build has none (FLUMO_SDL=OFF)";
+    else
+      choice.notice = "this build has no SDL backend (FLUMO_SDL=OFF): running headless";
+    return choice;
+  }
+  const bool display =
+      Set(env, "DISPLAY") || Set(env, "WAYLAND_DISPLAY") || Set(env, "SDL_VIDEODRIVER");
+  if (!options.screenshot.empty()) {
+    choice.kind = BackendKind::Sdl;
+    if (!display) choice.video_driver = "dummy";
+    return choice;
+  }
+  if (!display) {
+    choice.notice =
+        "no display found (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER are unset): running "
+        "headless";
+    return choice;
+  }
+  choice.kind = BackendKind::Sdl;
+  return choice;
+}

@@ -1,0 +1,36 @@
+#include "app/ProgressReport.h"
+
+#include <string>
+
+#include "engine/format/EnumNames.h"
+#include "game/autoplay/Autoplayer.h"
+#include "game/progress/AppData.h"
+
+namespace {
+
+nlohmann::json AutoplayPart() {
+  const AutoplayRecord& record = Autoplayer::Record();
+  nlohmann::json part = {{"levels_played", record.levels_played}, {"finished", record.finished}};
+  if (!record.requested) return part;
+  nlohmann::json skipped = nlohmann::json::array();
+  for (const AutoplayRecord::Skip& skip : record.skipped)
+    skipped.push_back({{"level", skip.level}, {"reason", skip.reason}});
+  part["skipped"] = skipped;
+  part["kkal_added"] = record.kkal_added;
+  if (!record.failure.empty()) part["failure"] = record.failure;
+  return part;
+}
+
+}  // namespace
+
+void AddProgressReport(nlohmann::json& report) {
+  const AppData& progress = AppData::GetInstance();
+  nlohmann::json stars = nlohmann::json::object();
+  for (const GameScenes level : Engine::EnumNames<GameScenes>::Values())
+    stars[std::string(Engine::EnumNames<GameScenes>::ToString(level))] =
+        progress.GetStarsCount(level);
+  report["progress"] = {{"kkal", progress.GetBurntKkal()},
+                        {"stars", stars},
+                        {"games_played", progress.GetTotalGamesPlayed()},
+                        {"autoplay", AutoplayPart()}};
+}

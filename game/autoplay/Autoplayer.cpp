@@ -1,0 +1,239 @@
+#include "game/autoplay/Autoplayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/format/EnumNames.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/StartupInitializers.h"
+#include "engine/ui/RectTransform.h"
+#include "game/autoplay/SceneWatch.h"
+#include "game/autoplay/ScreenPoint.h"
+#include "game/autoplay/WeightLiftingPilot.h"
+#include "game/map/CutSceneItem.h"
+#include "game/map/MapItem.h"
+#include "game/map/MapSlide.h"
+#include "game/menu/GoToSceneMenu.h"
+#include "game/progress/AppData.h"
+#include "game/shell/EndLevelButton.h"
+#include "scenes/SceneLoader.h"
+
+AutoplayRecord Autoplayer::record;
+
+namespace {
+
+constexpr const char* kMap = "MapScene";
+constexpr long kSceneFrames = 15 * 60;
+constexpr long kLevelFrames = 4 * 60 * 60;
+constexpr int kRestFrames = 6;
+// An item between these fractions of the screen width is in full view.
+constexpr float kInView = 0.2f;
+// A swipe that moves the camera by about one item: 480 pixels in a quarter of a second.
+constexpr float kSwipePixels = 480;
+constexpr int kSwipeFrames = 16;
+
+std::string NameOf(GameScenes level) {
+  return std::string(Engine::EnumNames<GameScenes>::ToString(level));
+}
+
+template <class T, class Match>
+T* Find(Match match) {
+  for (const auto& object : Engine::World::Current().Objects()) {
+    if (!object->ActiveInHierarchy()) continue;
+    if (T* found = object->GetComponent<T>(); found && match(*found)) return found;
+  }
+  return nullptr;
+}
+
+MapItem* FindItem(GameScenes level) {
+  return Find<MapItem>([level](const MapItem& item) { return item.sceneType == level; });
+}
+
+// The return button once it has grown in.
+EndLevelButton* ReturnButton() {
+  return Find<EndLevelButton>([](const EndLevelButton& button) {
+    return button.IsActiveAndEnabled() && button.GetTransform().LocalScale().x >= 0.99f;
+  });
+}
+
+Engine::Vector2 CentreOf(const Engine::Component& element) {
+  Engine::RectTransform* rect = Engine::RectTransform::Of(element);
+  return rect ? ScreenPoint::OfElement(*rect)
+              : ScreenPoint::OfWorld(element.GetTransform().Position());
+}
+
+bool IsCutScene(GameScenes level) {
+  return level == GameScenes::FIRST_CUT_SCENE || level == GameScenes::SECOND_CUT_SCENE;
+}
+
+std::string LockReason(const MapItem& item) {
+  if (const auto* story = dynamic_cast<const CutSceneItem*>(&item))
+    return "locked: " + std::to_string(AppData::GetInstance().GetTotalStarsCount()) + " of " +
+           std::to_string(story->countOfStarsToOpen) + " stars earned";
+  return "locked: needs " + std::to_string(AppData::GetInstance().GetKkalToOpen(item.sceneType)) +
+         " kkal";
+}
+
+}  // namespace
+
+void Autoplayer::Install(Plan plan) {
+  Engine::StartupInitializers::Register(Engine::StartupPhase::AfterSceneLoad, "Autoplayer", [plan] {
+    Engine::SceneObject& object = Engine::SceneObject::Create("Autoplayer");
+    object.MarkPersistent();
+    object.AddComponent<Autoplayer>().plan = plan;
+  });
+}
+
+void Autoplayer::Awake() {
+  record = AutoplayRecord{};
+  record.requested = true;
+}
+
+void Autoplayer::Start() {
+  // The finger's events reach the engine where a device's would: before the frame's steps.
+  Engine::Runtime::Current().AddHook(Engine::Runtime::Hook::FrameStart,
+                                     [self = Engine::Ref<Autoplayer>(this)] {
+                                       if (self) self->finger_.Deliver();
+                                     });
+  Engine::StartRoutine(*this, Play());
+}
+
+Engine::Routine Autoplayer::Play() {
+  OpenLockedLevels();
+  for (const GameScenes level : plan.levels) {
+    co_yield OpenMap();
+    if (Failed()) co_return;
+    const MapItem* item = FindItem(level);
+    if (!item) {
+      Fail("the map has no item for " + NameOf(level));
+      co_return;
+    }
+    if (!item->ItemOpened()) {
+      Skip(level, LockReason(*item));
+      continue;
+    }
+    co_yield BringIntoView(level);
+    if (Failed()) co_return;
+    if (const MapItem* shown = FindItem(level))
+      co_yield gestures_.Tap(ScreenPoint::OfWorld(shown->GetTransform().Position()));
+    co_yield gestures_.WaitUntil(
+        [] { return SceneWatch::ActiveScene() != kMap && SceneWatch::Idle(); }, kSceneFrames,
+        NameOf(level) + " to open");
+    if (Failed()) co_return;
+    // The loader ends a switch to a scene that is not in the build in the first scene.
+    if (SceneWatch::ActiveScene() == TOLM::SceneLoader::first_scene()) {
+      Skip(level, "its scene is not in the build");
+      continue;
+    }
+    co_yield PlayLevel(level);
+    co_yield ReturnToMap();
+    if (Failed()) co_return;
+    record.levels_played.push_back(NameOf(level));
+  }
+  co_yield OpenMap();
+  if (Failed()) co_return;
+  record.finished = true;
+  Engine::Log::Info("Autoplay: finished, " + std::to_string(record.levels_played.size()) +
+                    " level(s) played");
+  if (plan.quit_when_done) Engine::Runtime::Current().RequestQuit();
+}
+
+void Autoplayer::OpenLockedLevels() {
+  AppData& progress = AppData::GetInstance();
+  int needed = 0;
+  for (const GameScenes level : plan.levels)
+    if (!IsCutScene(level) && level != GameScenes::BONUS_GAME && !progress.IsGameOpened(level))
+      needed = std::max(needed, progress.GetKkalToOpen(level));
+  const int burnt = progress.GetBurntKkal();
+  if (needed <= burnt) return;
+  record.kkal_added = needed - burnt;
+  Engine::Log::Warning(
+      "Autoplay: the levels asked for are locked; raising the stored kilocalories from " +
+      std::to_string(burnt) + " to " + std::to_string(needed));
+  progress.IncreaseBurntKkal(record.kkal_added);
+}
+
+Engine::Routine Autoplayer::OpenMap() {
+  co_yield gestures_.WaitUntil(
+      [] {
+        return SceneWatch::SettledIn(kMap) ||
+               SceneWatch::SettledIn(TOLM::SceneLoader::first_scene());
+      },
+      kSceneFrames, "the main menu or the map");
+  if (Failed() || SceneWatch::ActiveScene() == kMap) co_return;
+  const bool five_plus = plan.five_plus;
+  const GoToSceneMenu* age = Find<GoToSceneMenu>(
+      [five_plus](const GoToSceneMenu& b) { return b.isFivePlus == five_plus; });
+  if (!age) {
+    Fail("the main menu has no age button");
+    co_return;
+  }
+  co_yield gestures_.Tap(CentreOf(*age));
+  co_yield gestures_.WaitUntil([] { return SceneWatch::SettledIn(kMap); }, kSceneFrames, "the map");
+}
+
+// Slides the map until the level's item is in full view, with the arrows or by swiping.
+Engine::Routine Autoplayer::BringIntoView(GameScenes level) {
+  for (int slide = 0; slide <= AppData::COUNT_OF_MINIGAMES; ++slide) {
+    co_yield gestures_.WaitUntil(
+        [still = 0, last = NAN]() mutable {
+          const Engine::Camera* camera = Engine::Camera::Main();
+          const float x = camera ? camera->GetTransform().Position().x : 0;
+          still = x == last ? still + 1 : 0;
+          last = x;
+          return still >= kRestFrames;
+        },
+        kSceneFrames, "the map to stop sliding");
+    const MapItem* item = FindItem(level);
+    if (Failed() || !item) co_return;
+    const float x = ScreenPoint::OfWorld(item->GetTransform().Position()).x;
+    const float width = static_cast<float>(Engine::Screen::Width());
+    if (x > width * kInView && x < width * (1 - kInView)) co_return;
+    co_yield SlideTowards(x >= width * (1 - kInView));
+  }
+  Fail("could not bring " + NameOf(level) + " into view");
+}
+
+Engine::Routine Autoplayer::SlideTowards(bool right) {
+  const MapSlide* slide = Find<MapSlide>([](const MapSlide&) { return true; });
+  const Engine::Button* arrow =
+      slide ? (right ? slide->scrollRight : slide->scrollLeft).Get() : nullptr;
+  if (arrow && arrow->IsInteractable()) {
+    co_yield gestures_.Tap(CentreOf(*arrow));
+    co_return;
+  }
+  // The finger moves against the way the map should go.
+  const Engine::Vector2 middle{Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.25f};
+  const Engine::Vector2 half{(right ? 1 : -1) * kSwipePixels * 0.5f, 0};
+  co_yield gestures_.Drag(middle + half, middle - half, kSwipeFrames);
+}
+
+Engine::Routine Autoplayer::PlayLevel(GameScenes level) {
+  // Other levels run out their time by themselves.
+  if (level == GameScenes::WEIGHT_LIFTING) co_yield WeightLiftingPilot::Play(gestures_);
+}
+
+Engine::Routine Autoplayer::ReturnToMap() {
+  co_yield gestures_.WaitUntil([] { return ReturnButton() != nullptr; }, kLevelFrames,
+                               "the end panel's return button");
+  if (Failed()) co_return;
+  if (const EndLevelButton* button = ReturnButton()) co_yield gestures_.Tap(CentreOf(*button));
+  co_yield gestures_.WaitUntil([] { return SceneWatch::SettledIn(kMap); }, kSceneFrames,
+                               "the map after the level");
+}
+
+void Autoplayer::Skip(GameScenes level, std::string reason) {
+  Engine::Log::Warning("Autoplay: skipped " + NameOf(level) + ": " + reason);
+  record.skipped.push_back({NameOf(level), std::move(reason)});
+}
+
+void Autoplayer::Fail(const std::string& why) {
+  if (Failed()) return;
+  record.failure = why;
+  Engine::Log::Error("Autoplay: " + why);
+}

@@ -1,0 +1,7 @@
+#include "game/indicators/WeightIndicator.h"
+
+#include "game/weightlifting/WeightLiftProcess.h"
+
+void WeightIndicator::OnCompleteEvent() {
+  if (WeightLiftProcess* process = WeightLiftProcess::GetInstance()) process->StartRotateScene();
+}

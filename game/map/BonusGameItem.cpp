@@ -1,0 +1,6 @@
+#include "game/map/BonusGameItem.h"
+
+void BonusGameItem::Start() {
+  hideText = true;
+  MapItem::Start();
+}

@@ -1,0 +1,8 @@
+#include "game/menu/MainMenuController.h"
+
+#include "game/map/MusicLoop.h"
+
+void MainMenuController::Start() {
+  if (flumo) flumo->SetTrigger("watchHerself");
+  MusicLoop::PlayRandom();
+}

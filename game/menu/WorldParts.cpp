@@ -1,0 +1,35 @@
+#include "game/menu/WorldParts.h"
+
+namespace {
+
+constexpr Engine::Color kInk = Engine::Color::Hex(0x2E2A4F);
+
+}  // namespace
+
+Engine::SpriteRenderer& WorldParts::Sprite(const std::string& name, const std::string& sprite,
+                                           Engine::Transform* parent, Engine::Vector3 at,
+                                           const std::string& layer, int order) {
+  Engine::SceneObject& object = Engine::SceneObject::Create(name, parent);
+  object.GetTransform().SetLocalPosition(at);
+  auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
+  renderer.SetSprite(sprite);
+  renderer.SetSortingLayer(layer);
+  renderer.order = order;
+  return renderer;
+}
+
+Engine::TextLabel& WorldParts::Label(const std::string& name, const std::string& text,
+                                     Engine::Transform* parent, Engine::Vector3 at, float size,
+                                     Engine::Color color, const std::string& layer, int order) {
+  Engine::SceneObject& object = Engine::SceneObject::Create(name, parent);
+  object.GetTransform().SetLocalPosition(at);
+  auto& label = object.AddComponent<Engine::TextLabel>();
+  label.text = text;
+  label.character_size = size;
+  label.color = color;
+  label.outline_color = kInk;
+  label.outline = size * 0.08f;
+  label.SetSortingLayer(layer);
+  label.order = order;
+  return label;
+}

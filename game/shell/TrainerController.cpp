@@ -1,0 +1,127 @@
+#include "game/shell/TrainerController.h"
+
+#include <stdexcept>
+
+#include "audio/AudioController.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+constexpr float kLineTail = 0.1f;
+
+float Now() {
+  return static_cast<float>(Engine::Time::TimeSinceStart());
+}
+
+}  // namespace
+
+void TrainerController::Awake() {
+  Publish(*this);
+  heroAnimator_ = GetComponent<Engine::Animator>();
+}
+
+float TrainerController::WhistleLength() const {
+  return heroAnimator_ ? heroAnimator_->GetClipLength(whistleAnimation) : 0;
+}
+
+void TrainerController::Whistle() {
+  if (!heroAnimator_ || isTalking_) return;
+  if (!(WhistleLength() < Now() - lastWhistledTime_)) return;
+  BlowWhistle();
+}
+
+void TrainerController::ForceWhistle() {
+  RequireAnimator();
+  BlowWhistle();
+}
+
+void TrainerController::BlowWhistle() {
+  heroAnimator_->SetTrigger("whistle");
+  Later(WHISTLE_SOUND_DELAY, [] {
+    TOLM::Audio::AudioController::PlaySound("VISTOK", TOLM::Audio::StreamGroup::FX, 1, false);
+  });
+  lastWhistledTime_ = Now();
+  isWhisteling_ = true;
+  Later(WhistleLength(), [this] { isWhisteling_ = false; });
+}
+
+void TrainerController::WhistleAndSayPhraseAfter(const std::string& resource) {
+  RequireAnimator();
+  Whistle();
+  Later(WhistleLength(), [this, resource] { Say(resource, false); });
+}
+
+float TrainerController::Say(const std::string& resourceName, bool isSitting) {
+  RequireAnimator();
+  if (isTalking_) {
+    QueueBehindSpeech(resourceName);
+    return -1;
+  }
+  if (isWhisteling_) {
+    isTalking_ = true;
+    speachDelay_ += WhistleLength();
+    Later(WhistleLength(), [this, resourceName] {
+      isWhisteling_ = false;
+      speachDelay_ -= WhistleLength();
+      SayWhenFree(resourceName);
+    });
+    return 0;
+  }
+  return StartLine(resourceName, isSitting);
+}
+
+float TrainerController::StartLine(const std::string& resourceName, bool isSitting) {
+  // A stop left over from a line that ended during a whistle must not cut this one short.
+  heroAnimator_->ResetTrigger("talkingIdleStop");
+  heroAnimator_->SetTrigger(isSitting ? "talking" : "talkingIdle");
+  isTalking_ = true;
+  const float length = TOLM::Audio::AudioController::PlaySound(
+                           resourceName, TOLM::Audio::StreamGroup::VOICE, 1, false)
+                           .TimeLeft();
+  const int line = ++line_;
+  lineEndsAt_ = Engine::Time::TimeSinceStart() + length;
+  // Lines asked for from now on wait for this one too.
+  speachDelay_ += length;
+  Later(length, [this, length] { speachDelay_ -= length; });
+  Later(length + kLineTail, [this, line] {
+    if (line != line_) return;
+    isTalking_ = false;
+    heroAnimator_->SetTrigger("talkingIdleStop");
+  });
+  return length;
+}
+
+void TrainerController::QueueBehindSpeech(const std::string& resourceName) {
+  Later(speachDelay_ + WhistleLength(), [this, resourceName] { SayWhenFree(resourceName); });
+}
+
+// A waiting line whose turn came while another still plays (several waited at once) waits again.
+void TrainerController::SayWhenFree(const std::string& resourceName) {
+  if (LinePlaying()) {
+    isTalking_ = true;
+    QueueBehindSpeech(resourceName);
+    return;
+  }
+  isTalking_ = false;
+  Say(resourceName, false);
+}
+
+bool TrainerController::LinePlaying() const {
+  return Engine::Time::TimeSinceStart() < lineEndsAt_;
+}
+
+void TrainerController::resetTweens() {
+  Engine::Tweens::KillAll();
+}
+
+void TrainerController::RequireAnimator() const {
+  if (!heroAnimator_) throw std::runtime_error("no animator");
+}
+
+// Tied to the trainer, so calls still due when the scene closes end with it.
+void TrainerController::Later(float delay, std::function<void()> call) {
+  Engine::Tweens::DelayedCall(delay, std::move(call)).SetId(TWEEN_ID_TO_DELETE).SetTarget(*this);
+}

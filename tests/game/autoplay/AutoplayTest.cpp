@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "game/GameSetup.h"
+#include "game/autoplay/Autoplayer.h"
+#include "game/autoplay/VirtualFinger.h"
+#include "game/progress/AppData.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+class AutoplayTest : public ::testing::Test {
+ protected:
+  AutoplayTest() {
+    SetUpGame(harness.GetRuntime());
+    harness.Start();
+  }
+  ~AutoplayTest() override { AppData::ResetInstance(); }
+
+  const AutoplayRecord& Play(std::vector<GameScenes> levels) {
+    Engine::SceneObject& object = Engine::SceneObject::Create("Autoplayer");
+    object.MarkPersistent();
+    object.AddComponent<Autoplayer>().plan.levels = std::move(levels);
+    EXPECT_TRUE(harness.RunUntil(
+        [] { return Autoplayer::Record().finished || !Autoplayer::Record().failure.empty(); },
+        20000));
+    return Autoplayer::Record();
+  }
+
+  Testing::Harness harness;
+};
+
+TEST_F(AutoplayTest, PlaysWeightLiftingWellFromAFreshInstallAndComesBackToTheMap) {
+  const AutoplayRecord& record = Play({GameScenes::WEIGHT_LIFTING});
+  EXPECT_EQ(record.failure, "");
+  EXPECT_TRUE(record.finished);
+  EXPECT_EQ(record.levels_played, std::vector<std::string>{"WEIGHT_LIFTING"});
+  EXPECT_EQ(record.kkal_added, 2800);  // what a fresh install lacks to open the level
+  EXPECT_EQ(harness.GetRuntime().SceneHistory(),
+            (std::vector<std::string>{"InitScene", "MainMenu", "MapScene", "WeightLiftingScene",
+                                      "MapScene"}));
+  // Kept between the bounds until the time ran out: the lift, the balancing and the bonus.
+  EXPECT_TRUE(harness.Log().Contains(Engine::LogType::Info, "Game ended"));
+  const AppData& progress = AppData::GetInstance();
+  EXPECT_EQ(progress.GetStarsCount(GameScenes::WEIGHT_LIFTING), 5);
+  EXPECT_GE(progress.GetBurntKkal(), 2800 + 500 + 500);
+  EXPECT_EQ(progress.GetTotalGamesPlayed(), 1);
+  EXPECT_EQ(progress.GetCurrentGameScene(), GameScenes::WEIGHT_LIFTING);
+}
+
+TEST_F(AutoplayTest, SkipsWhatItCannotPlayAndSaysWhy) {
+  const AutoplayRecord& record =
+      Play({GameScenes::RUNNING, GameScenes::SECOND_CUT_SCENE, GameScenes::BONUS_GAME});
+  EXPECT_EQ(record.failure, "");
+  EXPECT_TRUE(record.finished);
+  EXPECT_TRUE(record.levels_played.empty());
+  EXPECT_EQ(record.kkal_added, 0);  // the bonus game is always open, the story scene needs stars
+  ASSERT_EQ(record.skipped.size(), 3u);
+  EXPECT_EQ(record.skipped[0].level, "RUNNING");
+  EXPECT_EQ(record.skipped[0].reason, "its scene is not in the build");
+  EXPECT_EQ(record.skipped[1].level, "SECOND_CUT_SCENE");
+  EXPECT_EQ(record.skipped[1].reason, "locked: 0 of 40 stars earned");
+  EXPECT_EQ(record.skipped[2].level, "BONUS_GAME");
+  EXPECT_EQ(harness.ActiveSceneName(), "MapScene");
+}
+
+// Records what the pointer looked like to the game in each frame.
+class PointerProbe : public Engine::Component {
+ public:
+  struct Seen {
+    bool pressed, held, released;
+    Engine::Vector2 at;
+  };
+  std::vector<Seen> frames;
+  void Update() override {
+    frames.push_back({Engine::Input::PointerPressed(), Engine::Input::PointerHeld(),
+                      Engine::Input::PointerReleased(), Engine::Input::PointerPosition()});
+  }
+};
+
+TEST(VirtualFingerTest, EventsReachTheGameInTheNextFrameAsADevicesWould) {
+  Testing::Harness harness;
+  harness.AddScene("Empty", [] {});
+  harness.Start();
+  VirtualFinger finger;
+  harness.GetRuntime().AddHook(Engine::Runtime::Hook::FrameStart, [&] { finger.Deliver(); });
+  auto& probe = Engine::SceneObject::Create("Probe").AddComponent<PointerProbe>();
+  finger.Down({10, 20});
+  EXPECT_FALSE(Engine::Input::PointerHeld());
+  harness.RunFrames(1);
+  finger.Move({30, 20});
+  harness.RunFrames(1);
+  finger.Up({40, 20});
+  harness.RunFrames(2);
+  ASSERT_EQ(probe.frames.size(), 4u);
+  const PointerProbe::Seen& down = probe.frames[0];
+  EXPECT_TRUE(down.pressed && down.held && !down.released);
+  EXPECT_EQ(down.at, (Engine::Vector2{10, 20}));
+  EXPECT_TRUE(!probe.frames[1].pressed && probe.frames[1].held);
+  EXPECT_EQ(probe.frames[1].at, (Engine::Vector2{30, 20}));
+  EXPECT_TRUE(probe.frames[2].released && !probe.frames[2].held);
+  EXPECT_EQ(probe.frames[2].at, (Engine::Vector2{40, 20}));
+  EXPECT_FALSE(probe.frames[3].released);
+}
+
+}  // namespace

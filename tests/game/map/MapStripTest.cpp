@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/AudioController.h"
+#include "engine/core/SceneObject.h"
+#include "game/map/MapItemsController.h"
+#include "game/map/MusicLoop.h"
+#include "tests/game/map/MapFixture.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+TEST(MusicLoopTest, EachThirdOfTheDrawPicksItsLoop) {
+  const struct {
+    float draw;
+    std::string loop;
+  } draws[] = {{0, "Loop 4 song"},     {0.99f, "Loop 4 song"}, {1, "Loop 6 song"},
+               {1.99f, "Loop 6 song"}, {2, "Loop 25 song"},    {2.99f, "Loop 25 song"},
+               {3, "Loop 4 song"}};
+  for (const auto& d : draws) EXPECT_EQ(MusicLoop::ForDraw(d.draw), d.loop) << d.draw;
+}
+
+// A strip of three slots whose items stand 0.5 to the right of their slots.
+MapItemsController& BuildStrip(Testing::Harness& harness, bool scale_on_screen_width) {
+  harness.AddScene("Strip", [] {});
+  harness.Start();
+  Engine::SceneObject& holder = Engine::SceneObject::Create("MapItems");
+  holder.GetTransform().SetLocalPosition({0, 0.3f, 0});
+  for (int i = 0; i < 3; ++i) {
+    Engine::SceneObject& slot = Engine::SceneObject::Create("Slot", &holder.GetTransform());
+    slot.GetTransform().SetLocalPosition({i * 4.0f, 0, 0});
+    Engine::SceneObject::Create("Item", &slot.GetTransform())
+        .GetTransform()
+        .SetLocalPosition({0.5f, 0, 0});
+  }
+  Engine::SceneObject& object = Engine::SceneObject::Create("Controller");
+  object.SetActive(false);
+  auto& controller = object.AddComponent<MapItemsController>();
+  controller.contentHolder = &holder;
+  controller.scaleOnScreenWidth = scale_on_screen_width;
+  object.SetActive(true);
+  return controller;
+}
+
+TEST(MapStripTest, RecordsWhereEachSlotsItemStands) {
+  Testing::Harness harness;
+  const MapItemsController& strip = BuildStrip(harness, false);
+  EXPECT_EQ(MapItemsController::GetInstance(), &strip);
+  EXPECT_EQ(strip.GetMapItemsCount(), 3);
+  EXPECT_EQ(MapItemsController::COUNT_OF_MAP_ITEMS, 3);
+  EXPECT_EQ(strip.GetItemsPosition(), (std::vector<float>{0.5f, 4.5f, 8.5f}));
+}
+
+TEST(MapStripTest, WideScreensShrinkAndLowerTheStripButKeepTheRecordedPlaces) {
+  const struct {
+    bool asked;
+    int width;
+    bool shrinks;
+  } cases[] = {{true, 900, false}, {true, 901, true}, {false, 1280, false}};
+  for (const auto& c : cases) {
+    Testing::Harness harness;
+    harness.SetScreenSize(c.width, 720);
+    const MapItemsController& strip = BuildStrip(harness, c.asked);
+    const Engine::Transform& holder = strip.contentHolder->GetTransform();
+    const float scale = c.shrinks ? 0.9f : 1.0f;
+    EXPECT_FLOAT_EQ(holder.LocalScale().x, scale) << c.width;
+    EXPECT_FLOAT_EQ(holder.LocalScale().y, scale) << c.width;
+    EXPECT_FLOAT_EQ(holder.LocalScale().z, 1) << c.width;
+    EXPECT_FLOAT_EQ(holder.Position().y, c.shrinks ? 0.3f - 0.63f : 0.3f) << c.width;
+    EXPECT_EQ(strip.GetItemsPosition(), (std::vector<float>{0.5f, 4.5f, 8.5f})) << c.width;
+  }
+}
+
+using MapMusicTest = MapFixture;
+
+TEST_F(MapMusicTest, TheMapKeepsTheMenusLoopAndStartsOneWhenNoneIsPlaying) {
+  const auto playing = [] {
+    std::string found;
+    for (const char* loop : {"Loop 4 song", "Loop 6 song", "Loop 25 song"})
+      if (TOLM::Audio::AudioController::IsSoundPlaying(loop, TOLM::Audio::StreamGroup::MUSIC))
+        found = loop;
+    return found;
+  };
+  const std::string menu_loop = playing();
+  ASSERT_NE(menu_loop, "");
+  OpenMap();
+  EXPECT_EQ(playing(), menu_loop);
+  TOLM::Audio::AudioController::Release(TOLM::Audio::StreamGroup::MUSIC);
+  ASSERT_EQ(playing(), "");
+  OpenMap();
+  EXPECT_NE(playing(), "");
+}
+
+}  // namespace
