@@ -11,5 +11,8 @@ cmake --build build -j "$(nproc)" --target flumo
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/app/flumo "$@"
 fi
-echo "No display found: playing headless for 30 seconds of game time."
-exec ./build/app/flumo --headless --frames 1800 --report build/last-run.json "$@"
+echo "No display found: the game plays itself headless (weight lifting), then reports."
+# A folder of its own, so the demonstration leaves the player's saves alone.
+./build/app/flumo --headless --autoplay --frames 20000 --data-dir build/autoplay-data \
+  --report build/last-run.json "$@"
+echo "Run report: build/last-run.json"
