@@ -6,8 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "app/BackendChoice.h"
-#include "app/ProgressReport.h"
-#include "app/RunReport.h"
+#include "app/GameReport.h"
 #include "app/SdlGame.h"
 #include "engine/backend/curl/CurlTransport.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -94,8 +93,7 @@ int main(int argc, char** argv) {
   const int code = Play(runtime, options);
   runtime.Quit();
 
-  RunReport report;
-  report.AddContributor(&AddProgressReport);
+  const RunReport report = MakeGameReport();
   if (!options.report.empty() && !report.Write(runtime, options.report)) return 1;
   return code;
 }

@@ -28,6 +28,29 @@ TEST(FlumoExeTest, HeadlessRunWritesTheReport) {
   EXPECT_TRUE(r["log"]["errors"].is_number());
   EXPECT_TRUE(r["log"]["warnings"].is_number());
   EXPECT_TRUE(r["prefs"].is_object());
+  EXPECT_TRUE(r["loader_idle"].is_boolean());
+  EXPECT_TRUE(r["fade_alpha"].is_number());
+  EXPECT_TRUE(r["paused"].is_boolean());
+  EXPECT_TRUE(r["time_scale"].is_number());
+  EXPECT_TRUE(r["playing_sounds"].is_array());
+  EXPECT_TRUE(r["progress"]["stars"].is_object());
+}
+
+TEST(FlumoExeTest, StartSwitchesToTheMainMenuAndTheLoaderRests) {
+  const auto dir = std::filesystem::temp_directory_path() / "flumo-report-start";
+  std::filesystem::create_directories(dir);
+  const auto report = dir / "r.json";
+  const std::string command = std::string(FLUMO_EXE) + " --headless --frames 240 --data-dir " +
+                              dir.string() + " --report " + report.string() + " 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(report);
+  const nlohmann::json r = nlohmann::json::parse(in);
+  EXPECT_EQ(r["active_scene"], "MainMenu");
+  EXPECT_EQ(r["scene_history"], nlohmann::json::parse(R"(["InitScene", "MainMenu"])"));
+  EXPECT_EQ(r["loader_idle"], true);
+  EXPECT_EQ(r["fade_alpha"], 0.0);
+  EXPECT_EQ(r["paused"], false);
+  EXPECT_EQ(r["playing_sounds"].size(), 1u);  // the menu's music
 }
 
 TEST(FlumoExeTest, ReportListsTheSavedPrefsOfTheDataDir) {

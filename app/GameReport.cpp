@@ -1,0 +1,16 @@
+#include "app/GameReport.h"
+
+#include "app/ProgressReport.h"
+#include "audio/PlayingSoundsReport.h"
+#include "scenes/LoaderReport.h"
+#include "ui/PauseReport.h"
+
+RunReport MakeGameReport() {
+  RunReport report;
+  report.AddContributor(&TOLM::SceneManagement::AddLoaderReport);
+  report.AddContributor(&TOLM::AddPauseReport);
+  report.AddContributor(
+      [](nlohmann::json& r) { r["playing_sounds"] = TOLM::Audio::PlayingSoundsReport(); });
+  report.AddContributor(&AddProgressReport);
+  return report;
+}
