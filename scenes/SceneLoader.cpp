@@ -1,5 +1,7 @@
 #include "scenes/SceneLoader.h"
 
+#include "ads/SmallBannerAdLifecycle.h"
+
 #include "engine/scene/SceneManager.h"
 
 namespace TOLM {
@@ -14,6 +16,12 @@ SceneLoader::Handler SceneLoader::SwitchToScene(Scenes target, float fade_durati
 SceneLoader::Handler SceneLoader::SwitchToScene(Scenes target, TransitionMethod method,
                                                 float fade_duration, Engine::LoadSceneMode mode) {
   return SwitchToScene(SceneName(target), method, fade_duration, mode);
+}
+
+void SceneLoader::OverrideBannerSettings(std::optional<bool> visible,
+                                         ADS::Core::AdPosition position, ADS::Core::AdSize size) {
+  if (auto* lifecycle = ADS::Core::BannerLifecycleRegistry::smallBannerLifecycle())
+    lifecycle->OverrideSettings(visible, position, size);
 }
 
 Scenes SceneLoader::GetCurrentScene() {

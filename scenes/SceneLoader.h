@@ -1,4 +1,8 @@
 #pragma once
+#include <optional>
+
+#include "ads/AdPosition.h"
+#include "ads/AdSize.h"
 #include "foundation/SafeEvent.h"
 #include "scenes/SceneLoaderBase.h"
 #include "scenes/Scenes.h"
@@ -18,6 +22,12 @@ class SceneLoader : public SceneManagement::SceneLoaderBase {
 
   // None for scenes outside the enumeration.
   static Scenes GetCurrentScene();
+  // A one-shot override of the small banner for the next show, passed to the registered banner
+  // lifecycle; nothing happens while none is registered.
+  static void OverrideBannerSettings(
+      std::optional<bool> visible = std::nullopt,
+      ADS::Core::AdPosition position = ADS::Core::AdPosition::Undefined,
+      ADS::Core::AdSize size = {});
 
   // The handlers get the old and the new active scene. The first subscriber attaches the loader
   // to the engine's notification, removing the last one detaches it.
