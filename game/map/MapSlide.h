@@ -30,8 +30,7 @@ class MapSlide : public Engine::Component {
   std::vector<Engine::Ref<Engine::SceneObject>> dotsBg;  // one page-dot place per item
   Engine::Ref<Engine::SceneObject> dot;
 
-  // The map has not been shown yet in this run.
-  static bool FirstOpen() { return firstOpen; }
+  // A new run: the next map shown is its first.
   static void ResetFirstOpen() { firstOpen = true; }
 
   static bool IsTap(double held_seconds);

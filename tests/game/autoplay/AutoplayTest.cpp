@@ -54,18 +54,27 @@ TEST_F(AutoplayTest, PlaysWeightLiftingWellFromAFreshInstallAndComesBackToTheMap
 }
 
 TEST_F(AutoplayTest, SkipsWhatItCannotPlayAndSaysWhy) {
-  const AutoplayRecord& record =
-      Play({GameScenes::RUNNING, GameScenes::SECOND_CUT_SCENE, GameScenes::BONUS_GAME});
+  // Back on the map after the jump rope, the left arrow is off (five-plus mode): the way back to
+  // the treadmill is a swipe.
+  const AutoplayRecord& record = Play({GameScenes::JUMPING_ROPES, GameScenes::RUNNING,
+                                       GameScenes::SECOND_CUT_SCENE, GameScenes::BONUS_GAME});
   EXPECT_EQ(record.failure, "");
   EXPECT_TRUE(record.finished);
   EXPECT_TRUE(record.levels_played.empty());
   EXPECT_EQ(record.kkal_added, 0);  // the bonus game is always open, the story scene needs stars
-  ASSERT_EQ(record.skipped.size(), 3u);
-  EXPECT_EQ(record.skipped[0].level, "RUNNING");
-  EXPECT_EQ(record.skipped[0].reason, "its scene is not in the build");
-  EXPECT_EQ(record.skipped[1].level, "SECOND_CUT_SCENE");
-  EXPECT_EQ(record.skipped[1].reason, "locked: 0 of 40 stars earned");
-  EXPECT_EQ(record.skipped[2].level, "BONUS_GAME");
+  const struct {
+    const char* level;
+    const char* reason;
+  } skips[] = {{"JUMPING_ROPES", "its scene is not in the build"},
+               {"RUNNING", "its scene is not in the build"},
+               {"SECOND_CUT_SCENE", "locked: 0 of 40 stars earned"},
+               {"BONUS_GAME", "its scene is not in the build"}};
+  ASSERT_EQ(record.skipped.size(), std::size(skips));
+  for (std::size_t i = 0; i < std::size(skips); ++i) {
+    EXPECT_EQ(record.skipped[i].level, skips[i].level);
+    EXPECT_EQ(record.skipped[i].reason, skips[i].reason);
+  }
+  EXPECT_EQ(AppData::GetInstance().GetCurrentGameScene(), GameScenes::BONUS_GAME);
   EXPECT_EQ(harness.ActiveSceneName(), "MapScene");
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audio/AudioController.h"
+#include "engine/content/PrefsStore.h"
 #include "engine/core/SceneObject.h"
 #include "game/map/MapItemsController.h"
 #include "game/map/MusicLoop.h"
@@ -71,6 +72,20 @@ TEST(MapStripTest, WideScreensShrinkAndLowerTheStripButKeepTheRecordedPlaces) {
     EXPECT_FLOAT_EQ(holder.Position().y, c.shrinks ? 0.3f - 0.63f : 0.3f) << c.width;
     EXPECT_EQ(strip.GetItemsPosition(), (std::vector<float>{0.5f, 4.5f, 8.5f})) << c.width;
   }
+}
+
+TEST(MapStripTest, DeleteAllErasesEveryKeyAndSavesTheEmptyStore) {
+  Testing::Harness harness;
+  BuildStrip(harness, false);
+  Engine::PrefsStore::SetInt("score0x243", 700);
+  Engine::PrefsStore::SetFloat("TOLMMainVolume", 0.5f);
+  ASSERT_TRUE(Engine::PrefsStore::Save());
+  MapItemsController::DeleteAll();
+  harness.RunFrames(2);
+  EXPECT_TRUE(Engine::PrefsStore::Values().empty());
+  Engine::PrefsStore::Open(harness.DataDir());
+  EXPECT_FALSE(Engine::PrefsStore::HasKey("score0x243"));
+  EXPECT_FALSE(Engine::PrefsStore::HasKey("TOLMMainVolume"));
 }
 
 using MapMusicTest = MapFixture;
