@@ -92,8 +92,12 @@ bool DrawListRenderer::CopyAsRect(SDL_Texture* texture) {
       std::fabs(br.position.x - bl.position.x), std::fabs(bl.position.y - tl.position.y)};
   SDL_SetTextureColorMod(texture, bl.color.r, bl.color.g, bl.color.b);
   SDL_SetTextureAlphaMod(texture, bl.color.a);
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &target, 0, nullptr,
-                    static_cast<SDL_RendererFlip>(flip));
+  // The plain copy clips exactly at the screen edges; the flipping one only when it must.
+  if (flip == 0)
+    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+  else
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   return true;
