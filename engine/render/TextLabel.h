@@ -4,28 +4,17 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/render/TextAnchor.h"
 
 namespace Engine {
 
 // Text placed in the world (a score floating over the scene), sorted with the sprites.
 class TextLabel : public Component {
  public:
-  enum class Anchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-  };
-
   std::string text;
   float character_size = 0.5f;  // line height in world units
   Color color;
-  Anchor anchor = Anchor::MiddleCenter;
+  TextAnchor anchor = TextAnchor::MiddleCenter;
   bool bold = true;
   float outline = 0.08f;  // world units
   Color outline_color = Color::Hex(0x3A2A5C);

@@ -46,12 +46,10 @@ void DrawLabel(DrawList& list, const Camera& camera, const TextLabel& label) {
   if (size_px < 0.5f || label.text.empty()) return;
   const Vector3 anchor = camera.WorldToScreenPoint(t.Position());
   const TextMeasurer& measure = TextMeasurer::Current();
-  const int column = static_cast<int>(label.anchor) % 3;  // 0 left, 1 centre, 2 right
-  const int row = static_cast<int>(label.anchor) / 3;     // 0 upper, 1 middle, 2 lower
   const float line_height = measure.LineHeight(size_px);
   const auto lines = std::count(label.text.begin(), label.text.end(), '\n') + 1;
   const float block = line_height * static_cast<float>(lines);
-  float top = anchor.y + (row == 0 ? 0 : row == 1 ? block / 2 : block);
+  float top = anchor.y + block * VerticalFactor(label.anchor);
   TextStyle style{size_px, label.color, label.bold, label.outline * scale * ppu,
                   label.outline_color};
   std::string_view rest = label.text;
@@ -59,7 +57,7 @@ void DrawLabel(DrawList& list, const Camera& camera, const TextLabel& label) {
     const std::size_t end = rest.find('\n');
     const std::string_view line = rest.substr(0, end);
     const float width = measure.Measure(line, size_px, label.bold).x;
-    const float left = anchor.x - width * (column * 0.5f);
+    const float left = anchor.x - width * HorizontalFactor(label.anchor);
     list.AddText(line, {left, top}, style);
     top -= line_height;
     if (end == std::string_view::npos) break;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextAnchor.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
 
 namespace Engine {
