@@ -10,6 +10,9 @@
 namespace {
 
 constexpr float kMaxTimeLeft = 59;
+// Sixty frames of 1/60 s add up to a hair under one second in float: without this a tick would
+// take 61 frames.
+constexpr float kTickTolerance = 1e-4f;
 
 }  // namespace
 
@@ -24,7 +27,7 @@ void GameTimer::Awake() {
 void GameTimer::Update() {
   if (!gameStarted_ || gameEnded_ || paused_) return;
   timeSinceLast_ += Engine::Time::DeltaTime();
-  if (timeSinceLast_ >= 1) {
+  if (timeSinceLast_ >= 1 - kTickTolerance) {
     timeSinceLast_ = 0;
     timeLeft_ -= 1;
     RefreshClock();

@@ -45,8 +45,7 @@ TEST_F(GameTimerTest, SixtySecondsShowFiftyNineDownToZeroAndEndOnceWithTheLastTi
   for (int left = 59; left >= 0; --left)
     expected.push_back((left < 10 ? "0:0" : "0:") + std::to_string(left));
   EXPECT_EQ(shown, expected);
-  EXPECT_GE(frames, 59 * 60) << "59 ticks of one second";
-  EXPECT_LE(frames, 59 * 61);
+  EXPECT_EQ(frames, 59 * 60) << "59 ticks of one second, each 60 frames long";
   EXPECT_TRUE(Logged(Engine::LogType::Info, "Game ended"));
 
   RunSeconds(3);
