@@ -22,7 +22,10 @@ SDL_Point SizeOf(SDL_Texture* texture) {
 class TextureCacheTest : public ::testing::Test {
  protected:
   TextureCacheTest() {
-    folder = std::filesystem::temp_directory_path() / "flumo-texture-cache";
+    // Tests run in parallel processes: each gets a folder of its own.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = std::filesystem::temp_directory_path() /
+             (std::string("flumo-texture-cache-") + test->name());
     std::filesystem::create_directories(folder);
   }
   std::filesystem::path Write(const char* name, const std::string& content) {
