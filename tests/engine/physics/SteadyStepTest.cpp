@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,23 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Not inlined, so the compiler does not see malloc and free behind new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "tests/support/CountingNew.h"
 
 namespace Engine {
 namespace {
@@ -60,14 +40,14 @@ TEST(SteadyStepTest, StepsAndRaycastsAllocateNothingOnceRunning) {
   Physics2D::Step();
   ASSERT_EQ(counter.reports, 4);
 
-  const long before = g_allocations.load();
+  const long before = ::Testing::Allocations();
   for (int i = 0; i < 100; ++i) {
     // The mover comes and goes, so pairs start and end in the measured steps too.
     mover.GetTransform().SetLocalPosition({i % 2 ? 9.0f : 0.0f, 0.5f});
     Physics2D::Step();
     ASSERT_TRUE(Physics::Raycast(Ray({0, 0, -10}, {0, 0, 1})));
   }
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(::Testing::Allocations() - before, 0);
   EXPECT_EQ(counter.reports, 4 + 50);
 }
 

@@ -1,40 +1,16 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "TweenFixture.h"
 #include "engine/tween/TransformTweens.h"
-
-// Counts every allocation of this test program, so the test can see none happen.
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "tests/support/CountingNew.h"
 
 namespace Engine {
 namespace {
-
-long Allocations() {
-  return g_allocations.load(std::memory_order_relaxed);
-}
 
 TEST_F(TweenTest, CreatingUnderCapacityAndUpdatingAllocateNothing) {
   Tweens::SetCapacity(600, 20);
   Gauge& g = MakeGauge();
   Transform& t = g.GetTransform();
   int calls = 0;
-  const long before = Allocations();
+  const long before = ::Testing::Allocations();
   for (int i = 0; i < 100; ++i) {
     Fill(g, 1, 0.5f).SetLoops(-1, LoopType::Yoyo).SetId(228);
     TransformTweens::MoveY(t, 2, 1.2f).OnComplete([&calls] { ++calls; });
@@ -48,13 +24,13 @@ TEST_F(TweenTest, CreatingUnderCapacityAndUpdatingAllocateNothing) {
         .AppendInterval(0.1f)
         .AppendCallback([&calls] { ++calls; })
         .SetLoops(-1);
-  EXPECT_EQ(Allocations(), before) << "while creating";
+  EXPECT_EQ(::Testing::Allocations(), before) << "while creating";
   Frames(110);
-  EXPECT_EQ(Allocations(), before) << "while updating";
+  EXPECT_EQ(::Testing::Allocations(), before) << "while updating";
   EXPECT_EQ(calls, 100 + 100 + 10 * 4);
   EXPECT_EQ(Tweens::Kill(228), 100);
   Frames(1);
-  EXPECT_EQ(Allocations(), before + 1) << "only the kill's own list";
+  EXPECT_EQ(::Testing::Allocations(), before + 1) << "only the kill's own list";
 }
 
 }  // namespace

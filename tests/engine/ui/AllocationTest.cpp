@@ -1,33 +1,8 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
-
-// The replacements below pair malloc with free; the compiler only sees new paired with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "tests/support/CountingNew.h"
 
 namespace Engine {
 namespace {
@@ -51,12 +26,11 @@ TEST_F(AllocationTest, SteadyFramesAllocateNothing) {
     list.Clear();
     UiRenderer::Build(list);
   }
-  g_counting = true;
+  const long before = ::Testing::Allocations();
   Tap({640, 360});
   list.Clear();
   UiRenderer::Build(list);
-  g_counting = false;
-  EXPECT_EQ(g_allocations.load(), 0);
+  EXPECT_EQ(::Testing::Allocations() - before, 0);
   EXPECT_GT(list.Commands().size(), 40u);
 }
 
