@@ -1,7 +1,7 @@
 #include "audio/AdSoundsMute.h"
 
-#include "audio/AudioRun.h"
 #include "foundation/LogException.h"
+#include "foundation/RunEnd.h"
 
 namespace TOLM::Audio {
 
@@ -19,7 +19,7 @@ void AdSoundsMute::OnChanged(Engine::Delegate<void(bool)> handler, bool subscrib
     changed_.Remove(handler);
     return;
   }
-  AudioRun::CheckAgent();
+  RunEnd::Add(&AdSoundsMute::EndRun);
   changed_.Add(std::move(handler));
 }
 

@@ -1,7 +1,6 @@
 #include "audio/AudioControllerBase.h"
 
 #include "audio/AdSoundsMute.h"
-#include "audio/AudioRun.h"
 #include "audio/SoundLookup.h"
 #include "audio/SoundQueue.h"
 #include "audio/StreamGroup.h"
@@ -11,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "foundation/NextFrameCall.h"
+#include "foundation/RunEnd.h"
 #include "foundation/TOLMSettings.h"
 #include "scenes/SceneLoaderBase.h"
 #include "ui/ClickFeedback.h"
@@ -46,7 +46,7 @@ void PlayClickSound(const std::string& name) {
 void AudioControllerBase::Initialize() {
   if (initialized_) return;
   initialized_ = true;
-  AudioRun::CheckAgent();
+  RunEnd::Add(&AudioControllerBase::EndRun);
   valid_play_ = true;
   const float volume = Engine::PrefsStore::GetFloat(kMainVolumeKey, 1);
   Engine::AudioListener::SetVolume(volume);

@@ -1,12 +1,12 @@
 #include "audio/SoundLookup.h"
 
-#include "audio/AudioRun.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/format/Ascii.h"
 #include "engine/format/EnumNames.h"
 #include "engine/log/Log.h"
 #include "foundation/ArgumentError.h"
 #include "foundation/LogException.h"
+#include "foundation/RunEnd.h"
 
 namespace TOLM::Audio {
 
@@ -32,7 +32,7 @@ std::string Key(std::string_view name) {
 void SoundLookup::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
-  AudioRun::CheckAgent();
+  RunEnd::Add(&SoundLookup::Reset);
   for (Clip& clip : Engine::AudioClips::LoadFolder(kNonLanguageFolder))
     Add(std::move(clip), nonlanguage_sounds_);
   LoadLanguageSounds();

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "audio/AudioRun.h"
 #include "engine/content/PrefsStore.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/JavaBridge.h"
 #include "foundation/LogException.h"
 #include "foundation/NextFrameCall.h"
+#include "foundation/RunEnd.h"
 
 namespace TOLM::Audio {
 
@@ -55,7 +55,7 @@ void Vibration::OnVibroEnabled(Engine::Delegate<void(bool)> handler, bool subscr
     vibro_enabled_.Remove(handler);
     return;
   }
-  AudioRun::CheckAgent();
+  RunEnd::Add(&Vibration::EndRun);
   vibro_enabled_.Add(std::move(handler));
 }
 

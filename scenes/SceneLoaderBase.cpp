@@ -9,11 +9,11 @@
 #include "foundation/AwakeStatic.h"
 #include "foundation/LogException.h"
 #include "foundation/RoutineHandler.h"
+#include "foundation/RunEnd.h"
 #include "foundation/ServiceFade.h"
 #include "foundation/TOLMSettings.h"
 #include "foundation/TypeName.h"
 #include "scenes/LoadResources.h"
-#include "scenes/SceneLoaderRun.h"
 #include "scenes/SimulationTransitionHandler.h"
 #include "scenes/TransitionHandlerMain.h"
 #include "scenes/TransitionViaEmpty.h"
@@ -235,7 +235,7 @@ void SceneLoaderBase::SwithToFirstScene() {
 }
 
 void SceneLoaderBase::EnsureRun() {
-  SceneLoaderRun::CheckAgent();
+  RunEnd::Add(&SceneLoaderBase::EndRun);
 }
 
 void SceneLoaderBase::EndRun() {

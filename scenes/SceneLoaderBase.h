@@ -85,7 +85,6 @@ class SceneLoaderBase {
   static void StaticAwake();
 
  private:
-  friend class SceneLoaderRun;
   static void SwithToFirstScene();
   static void EnsureRun();
   static void EndRun();

@@ -5,7 +5,7 @@
 #include "foundation/ApplicationEventAgent.h"
 #include "foundation/AwakeStatic.h"
 #include "foundation/RoutineHandler.h"
-#include "ui/PauseManagerRun.h"
+#include "foundation/RunEnd.h"
 
 namespace TOLM {
 
@@ -17,7 +17,7 @@ bool PauseManager::game_paused_ = false;
 
 void PauseManager::SetPause(bool pause, bool save_state) {
   if (pause == paused_) return;
-  PauseManagerRun::CheckAgent();
+  RunEnd::Add(&PauseManager::EndRun);
   paused_ = pause;
   if (save_state) game_paused_ = pause;
   Engine::Time::SetTimeScale(pause ? 0.0f : 1.0f);
@@ -30,13 +30,13 @@ void PauseManager::OnPause(SafeEvent<bool>::Handler handler, bool subscribe) {
     pauseEvent -= handler;
     return;
   }
-  PauseManagerRun::CheckAgent();
+  RunEnd::Add(&PauseManager::EndRun);
   pauseEvent += std::move(handler);
 }
 
 void PauseManager::StaticAwake() {
   AwakeStatic::Done(typeid(PauseManager));
-  PauseManagerRun::CheckAgent();
+  RunEnd::Add(&PauseManager::EndRun);
   AdsInterop::OnInterstitialShown(&AdShown);
   AdsInterop::OnRewardedShown(&AdShown);
   AdsInterop::OnInterstitialClosed(&AdClosed);
