@@ -23,23 +23,13 @@ class AgentObject : public Engine::Component {
   }
   // Instantiates the agent's template under the container when none exists.
   static bool CheckAgent(const std::string& template_path) {
-    if (agent) return true;
-    if (!ServiceContainer::Instantiate(template_path)) {
-      Engine::Log::Warning(FullTypeName(typeid(T)) + ": Prefab not found to path " + template_path);
-      return false;
-    }
-    return true;
+    return agent || Found(ServiceContainer::Instantiate(template_path), template_path);
   }
 
   // The same, placing the instance on the service canvas.
   static bool CheckUIAgent(const std::string& template_path, bool add_beginning) {
-    if (agent) return true;
-    if (!ServiceContainer::InstantiateUI(template_path, add_beginning)) {
-      Engine::Log::Warning(FullTypeName(typeid(T)) + ": Prefab not found to path " +
-                           template_path);
-      return false;
-    }
-    return true;
+    return agent ||
+           Found(ServiceContainer::InstantiateUI(template_path, add_beginning), template_path);
   }
 
   // Destroys an object, except the service container itself.
@@ -70,6 +60,14 @@ class AgentObject : public Engine::Component {
   // What a concrete agent does on creation and destruction, when it is the agent.
   virtual void OnAgentAwake() {}
   virtual void OnAgentDestroy() {}
+
+ private:
+  // Warns when the template gave no instance.
+  static bool Found(const Engine::SceneObject* instance, const std::string& template_path) {
+    if (!instance)
+      Engine::Log::Warning(FullTypeName(typeid(T)) + ": Prefab not found to path " + template_path);
+    return instance != nullptr;
+  }
 };
 
 template <class T>

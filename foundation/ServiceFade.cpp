@@ -166,26 +166,22 @@ void ServiceFade::RemoveReceiver(IFadeCallbackReceiver* receiver) {
   std::erase(fade_receivers_, receiver);
 }
 
-void ServiceFade::NotifyDark() {
-  const auto receivers = fade_receivers_;
+void ServiceFade::Notify(void (IFadeCallbackReceiver::*notice)()) {
+  const auto receivers = fade_receivers_;  // a receiver may leave while being told
   for (IFadeCallbackReceiver* r : receivers) {
     try {
-      r->OnScreenBeganToGetDark();
+      (r->*notice)();
     } catch (const std::exception& e) {
       LogException(e, "ServiceFade");
     }
   }
 }
 
+void ServiceFade::NotifyDark() {
+  Notify(&IFadeCallbackReceiver::OnScreenBeganToGetDark);
+}
 void ServiceFade::NotifyVisible() {
-  const auto receivers = fade_receivers_;
-  for (IFadeCallbackReceiver* r : receivers) {
-    try {
-      r->OnScreenBecameFullyVisible();
-    } catch (const std::exception& e) {
-      LogException(e, "ServiceFade");
-    }
-  }
+  Notify(&IFadeCallbackReceiver::OnScreenBecameFullyVisible);
 }
 
 }  // namespace TOLM

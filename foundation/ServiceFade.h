@@ -67,6 +67,7 @@ class ServiceFade : public AgentObject<ServiceFade> {
  private:
   static bool CheckFade();
   static void FinishJob();
+  static void Notify(void (IFadeCallbackReceiver::*notice)());
   static void NotifyDark();
   static void NotifyVisible();
   static void SetLoadingActive(bool active);
