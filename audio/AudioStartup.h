@@ -3,9 +3,8 @@
 namespace TOLM::Audio {
 
 // Registers the audio layer's start-up initialiser; the app calls it before the runtime starts.
-// After the start scene has loaded it restores the vibration choice, starts the controller (so
-// the stored volumes apply and the first scene switch is heard) and saves the prefs store each
-// time the application goes to the background, where a phone may kill it without a quit.
+// After the start scene has loaded it restores the vibration choice and starts the controller
+// (so the stored volumes apply and the first scene switch is heard).
 void RegisterStartup();
 
 }  // namespace TOLM::Audio

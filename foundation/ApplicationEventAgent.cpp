@@ -32,8 +32,11 @@ void ApplicationEventAgent::OnQuit(SafeEvent<>::Handler handler, bool subscribe)
   Subscribe(applicationQuit, std::move(handler), subscribe);
 }
 
+// A phone may kill a game in the background without a quit, so progress is saved on the way.
 void ApplicationEventAgent::OnApplicationPause(bool paused) {
-  if (agent == this) applicationPause.Invoke(paused);
+  if (agent != this) return;
+  applicationPause.Invoke(paused);
+  if (paused) Engine::PrefsStore::Save();
 }
 void ApplicationEventAgent::OnApplicationFocus(bool focused) {
   if (agent == this) applicationFocus.Invoke(focused);

@@ -4,7 +4,8 @@
 
 namespace TOLM {
 
-// Hands the application's pause, focus and quit to global events; saves the prefs on quit.
+// Hands the application's pause, focus and quit to global events; saves the prefs after the
+// handlers when the application goes to the background and when it quits.
 class ApplicationEventAgent : public AgentObject<ApplicationEventAgent> {
  public:
   static SafeEvent<bool> applicationPause;

@@ -1,6 +1,7 @@
 #include "foundation/FoundationStartup.h"
 
 #include "engine/runtime/StartupInitializers.h"
+#include "foundation/ApplicationEventAgent.h"
 #include "foundation/AwakeStatic.h"
 #include "foundation/NextFrameCall.h"
 #include "foundation/TweenInit.h"
@@ -14,6 +15,12 @@ void InitNextFrameCall() {
   NextFrameCall::CheckAgent();
 }
 
+// Progress is saved when the application goes to the background, whichever layers started.
+void InitApplicationEvents() {
+  AwakeStatic::Done(typeid(ApplicationEventAgent));
+  ApplicationEventAgent::CheckAgent();
+}
+
 }  // namespace
 
 void RegisterFoundationStartup() {
@@ -23,6 +30,8 @@ void RegisterFoundationStartup() {
                                 &TweenInit::InitDefault);
   StartupInitializers::Register(StartupPhase::AfterSceneLoad, "NextFrameCall.Init",
                                 &InitNextFrameCall);
+  StartupInitializers::Register(StartupPhase::AfterSceneLoad, "ApplicationEventAgent.Init",
+                                &InitApplicationEvents);
 }
 
 }  // namespace TOLM

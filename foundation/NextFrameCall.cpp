@@ -38,11 +38,15 @@ void NextFrameCall::EnsureAgent() {
   }
 }
 
+// True (and logged) when there is nothing to call.
+bool NextFrameCall::RefuseEmpty(const Call& call) {
+  if (call) return false;
+  Engine::Log::Error("NextFrameCall Add empty Action");
+  return true;
+}
+
 void NextFrameCall::Add(Call call) {
-  if (!call) {
-    Engine::Log::Error("NextFrameCall Add empty Action");
-    return;
-  }
+  if (RefuseEmpty(call)) return;
   {
     std::lock_guard guard(lock_);
     queue_.push_back(std::move(call));
@@ -52,7 +56,7 @@ void NextFrameCall::Add(Call call) {
 }
 
 void NextFrameCall::AddOneTimeCall(Call call) {
-  if (!call) return;
+  if (RefuseEmpty(call)) return;
   {
     std::lock_guard guard(lock_);
     if (Contains(call)) return;

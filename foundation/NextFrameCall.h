@@ -28,6 +28,7 @@ class NextFrameCall : public AgentObject<NextFrameCall> {
 
  private:
   static void EnsureAgent();
+  static bool RefuseEmpty(const Call& call);
 
   static std::recursive_mutex lock_;
   static std::vector<Call> queue_;

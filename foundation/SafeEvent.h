@@ -1,9 +1,11 @@
 #pragma once
 #include <cstddef>
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/log/Log.h"
 #include "foundation/LogException.h"
 
 namespace TOLM {
@@ -43,7 +45,8 @@ class SafeEvent {
     Handler current = list_.empty() ? Handler() : list_.front();
     while (current) {
       const Handler next = SuccessorOf(current);
-      if (!Call(current, args...)) *this -= current;
+      if (!Call(current, "SafeEvent remove with TargetInvocationException: ", args...))
+        *this -= current;
       current = next;
     }
   }
@@ -54,7 +57,7 @@ class SafeEvent {
     if (list_.empty()) return;
     std::vector<Handler> detached;
     detached.swap(list_);
-    for (Handler& h : detached) Call(h, args...);
+    for (Handler& h : detached) Call(h, "SafeEvent TargetInvocationException: ", args...);
   }
 
  private:
@@ -64,14 +67,20 @@ class SafeEvent {
     return Handler();
   }
 
-  // False when the handler failed (and was logged).
-  static bool Call(const Handler& handler, Args&... args) {
+  // False when the handler failed (and was logged). A wrapper without an inner failure has
+  // nothing better to show than its own message, written after `empty_wrapper_line`.
+  static bool Call(const Handler& handler, const char* empty_wrapper_line, Args&... args) {
     try {
       handler(args...);
       return true;
     } catch (const std::nested_exception& wrapper) {
       // A failure raised inside a handler called through another layer: log the inner one.
-      if (wrapper.nested_ptr()) LogException(wrapper.nested_ptr(), "SafeEvent");
+      if (wrapper.nested_ptr()) {
+        LogException(wrapper.nested_ptr(), "SafeEvent");
+      } else {
+        const auto* e = dynamic_cast<const std::exception*>(&wrapper);
+        Engine::Log::Error(std::string(empty_wrapper_line) + (e ? e->what() : ""));
+      }
     } catch (const std::exception& e) {
       LogException(e, "SafeEvent");
     } catch (...) {

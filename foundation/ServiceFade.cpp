@@ -12,13 +12,24 @@
 
 namespace TOLM {
 
-std::vector<IFadeCallbackReceiver*> ServiceFade::fade_receivers_;
+std::vector<ServiceFade::ReceiverRef> ServiceFade::fade_receivers_;
 std::shared_ptr<ServiceFade::FadeJob> ServiceFade::fade_job_;
 
 namespace {
 
 bool IsClear(Engine::Color c) {
   return c.a <= 0;
+}
+
+// From the fade's routine or an interruption a failure has no caller to reach: logged here.
+void CallOnce(ServiceFade::Callback& callback) {
+  ServiceFade::Callback call = std::exchange(callback, nullptr);
+  if (!call) return;
+  try {
+    call();
+  } catch (const std::exception& e) {
+    LogException(e, "Service Fade Callback");
+  }
 }
 
 }  // namespace
@@ -51,7 +62,7 @@ void ServiceFade::FadeJob::Finish() {
     if (agent) agent->Owner().SetActive(false);
     NotifyVisible();
   }
-  if (Callback call = std::exchange(callback_, nullptr)) call();
+  CallOnce(callback_);
 }
 
 void ServiceFade::FadeJob::Interrupt() {
@@ -59,13 +70,7 @@ void ServiceFade::FadeJob::Interrupt() {
       "ServieFade ► The current dimming operation is interrupted to start a new one.");
   RoutineHandler::Stop(job);
   job = {};
-  if (Callback call = std::exchange(callback_, nullptr)) {
-    try {
-      call();
-    } catch (const std::exception& e) {
-      LogException(e, "Service Fade Callback");
-    }
-  }
+  CallOnce(callback_);
 }
 
 // --- the agent ----------------------------------------------------------------------
@@ -156,19 +161,31 @@ void ServiceFade::HideLoadingUI() {
   SetLoadingActive(false);
 }
 
+IFadeCallbackReceiver* ServiceFade::Alive(const ReceiverRef& ref) {
+  const std::shared_ptr<IFadeCallbackReceiver*> life = ref.lock();
+  return life ? *life : nullptr;
+}
+
 void ServiceFade::AddReceiver(IFadeCallbackReceiver* receiver) {
   if (!receiver) return;
-  if (std::find(fade_receivers_.begin(), fade_receivers_.end(), receiver) == fade_receivers_.end())
-    fade_receivers_.push_back(receiver);
+  std::erase_if(fade_receivers_, [](const ReceiverRef& ref) { return ref.expired(); });
+  for (const ReceiverRef& ref : fade_receivers_)
+    if (Alive(ref) == receiver) return;
+  fade_receivers_.push_back(receiver->Life());
 }
 
 void ServiceFade::RemoveReceiver(IFadeCallbackReceiver* receiver) {
-  std::erase(fade_receivers_, receiver);
+  std::erase_if(fade_receivers_, [receiver](const ReceiverRef& ref) {
+    IFadeCallbackReceiver* r = Alive(ref);
+    return !r || r == receiver;
+  });
 }
 
 void ServiceFade::Notify(void (IFadeCallbackReceiver::*notice)()) {
   const auto receivers = fade_receivers_;  // a receiver may leave while being told
-  for (IFadeCallbackReceiver* r : receivers) {
+  for (const ReceiverRef& ref : receivers) {
+    IFadeCallbackReceiver* r = Alive(ref);
+    if (!r) continue;
     try {
       (r->*notice)();
     } catch (const std::exception& e) {

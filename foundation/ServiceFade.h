@@ -72,7 +72,11 @@ class ServiceFade : public AgentObject<ServiceFade> {
   static void NotifyVisible();
   static void SetLoadingActive(bool active);
 
-  static std::vector<IFadeCallbackReceiver*> fade_receivers_;
+  using ReceiverRef = std::weak_ptr<IFadeCallbackReceiver*>;
+  // The receiver, or none once it was destroyed.
+  static IFadeCallbackReceiver* Alive(const ReceiverRef& ref);
+
+  static std::vector<ReceiverRef> fade_receivers_;
   static std::shared_ptr<FadeJob> fade_job_;
 
   Engine::CanvasGroup* fade_group_ = nullptr;
@@ -82,13 +86,16 @@ class ServiceFade : public AgentObject<ServiceFade> {
 
 template <class T>
 void ServiceFade::RemoveReceiver() {
-  std::erase_if(fade_receivers_, [](IFadeCallbackReceiver* r) { return dynamic_cast<T*>(r); });
+  std::erase_if(fade_receivers_, [](const ReceiverRef& ref) {
+    IFadeCallbackReceiver* r = Alive(ref);
+    return !r || dynamic_cast<T*>(r);
+  });
 }
 
 template <class T>
 T* ServiceFade::FindReceiver() {
-  for (IFadeCallbackReceiver* r : fade_receivers_)
-    if (T* found = dynamic_cast<T*>(r)) return found;
+  for (const ReceiverRef& ref : fade_receivers_)
+    if (T* found = dynamic_cast<T*>(Alive(ref))) return found;
   return nullptr;
 }
 

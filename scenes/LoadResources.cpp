@@ -33,11 +33,15 @@ std::shared_ptr<ILoadable> SceneLoaderBase::LoadResources::NextUnfinished() {
   const std::size_t count = loaddable_list_.size();
   for (std::size_t i = 0; i < count; ++i) {
     const std::shared_ptr<ILoadable>& entry = loaddable_list_[i];
-    if (!entry || entry->isDone()) continue;
+    if (!entry || entry->isDone() || HasFailed(entry)) continue;
     done_percent = static_cast<float>(i) / static_cast<float>(count);
     return entry;
   }
   return nullptr;
+}
+
+bool SceneLoaderBase::LoadResources::HasFailed(const std::shared_ptr<ILoadable>& loadable) const {
+  return std::find(failed_.begin(), failed_.end(), loadable) != failed_.end();
 }
 
 Engine::Routine SceneLoaderBase::LoadResources::Run() {
@@ -52,10 +56,12 @@ Engine::Routine SceneLoaderBase::LoadResources::HandleLoadable(
     std::shared_ptr<ILoadable> loadable) {
   LogMessage("Load resources for scene: " + loadable->identifier());
   stack_.clear();
-  if (std::shared_ptr<Engine::IRoutine> routine = loadable->GetEnumerator())
+  if (std::shared_ptr<Engine::IRoutine> routine = Enumerator(loadable))
     stack_.push_back(std::move(routine));
   while (!stack_.empty()) {
-    if (!StepTop()) {
+    const StepResult result = StepTop();
+    if (result != StepResult::Waiting) {
+      if (result == StepResult::Failed && stack_.size() == 1) failed_.push_back(loadable);
       stack_.pop_back();
       continue;
     }
@@ -71,12 +77,23 @@ Engine::Routine SceneLoaderBase::LoadResources::HandleLoadable(
   co_yield Engine::Wait::EndOfFrame();
 }
 
-bool SceneLoaderBase::LoadResources::StepTop() {
+std::shared_ptr<Engine::IRoutine> SceneLoaderBase::LoadResources::Enumerator(
+    const std::shared_ptr<ILoadable>& loadable) {
   try {
-    return stack_.back()->Step();
+    return loadable->GetEnumerator();
   } catch (...) {
     LogException(std::current_exception(), "SceneLoader ► Loadable");
-    return false;
+    failed_.push_back(loadable);
+    return nullptr;
+  }
+}
+
+SceneLoaderBase::LoadResources::StepResult SceneLoaderBase::LoadResources::StepTop() {
+  try {
+    return stack_.back()->Step() ? StepResult::Waiting : StepResult::Ended;
+  } catch (...) {
+    LogException(std::current_exception(), "SceneLoader ► Loadable");
+    return StepResult::Failed;
   }
 }
 

@@ -28,12 +28,17 @@ class SceneLoaderBase::LoadResources : public Engine::IRoutine {
   Engine::Routine Run();
   Engine::Routine HandleLoadable(std::shared_ptr<ILoadable> loadable);
   std::shared_ptr<ILoadable> NextUnfinished();
-  // Steps the top of the stack; false when it ended or failed.
-  bool StepTop();
+  bool HasFailed(const std::shared_ptr<ILoadable>& loadable) const;
+  // The entry's own routine; none (and the entry failed) when asking for it fails.
+  std::shared_ptr<Engine::IRoutine> Enumerator(const std::shared_ptr<ILoadable>& loadable);
+  enum class StepResult { Waiting, Ended, Failed };
+  StepResult StepTop();
   void ReportProgress(const ILoadable& loadable);
   void ShowBytes(const std::string& bytes);
 
   std::vector<std::shared_ptr<Engine::IRoutine>> stack_;
+  // Entries whose own routine failed: done for this wait, or it would run them again for ever.
+  std::vector<std::shared_ptr<ILoadable>> failed_;
   Engine::Routine body_;
 };
 

@@ -22,8 +22,15 @@ LoadableObject::LoadableObject(std::string identifier) : identifier_(std::move(i
 Engine::Routine LoadableObject::DefaultLoader(std::shared_ptr<LoadableObject> self) {
   self->loadPrepared = true;
   self->is_done_ = false;
-  if (std::shared_ptr<Engine::IRoutine> instruction = self->GetInstruction())
-    co_yield std::move(instruction);
+  std::shared_ptr<Engine::IRoutine> instruction;
+  try {
+    instruction = self->GetInstruction();
+  } catch (...) {
+    // Whoever runs the loader logs the failure; done, so that no wait hangs on it for ever.
+    self->is_done_ = true;
+    throw;
+  }
+  if (instruction) co_yield std::move(instruction);
   if (self->loadPrepared) self->is_done_ = true;
 }
 

@@ -49,18 +49,6 @@ TEST_F(MasterVolumeTest, AStoredMasterVolumeIsSavedAtTheNextFrame) {
   EXPECT_FALSE(AdSoundsMute::IsMuted()) << "only a stored volume tells the ads";
 }
 
-TEST_F(MasterVolumeTest, GoingToTheBackgroundSavesThePrefs) {
-  harness.RunFrames(1);
-  PrefsStore::SetInt("unsaved", 1);
-  const int saves = PrefsStore::SaveCount();
-  harness.GetRuntime().PostApplicationPause(false);
-  harness.RunFrames(1);
-  EXPECT_EQ(PrefsStore::SaveCount(), saves) << "coming back saves nothing";
-  harness.GetRuntime().PostApplicationPause(true);
-  harness.RunFrames(1);
-  EXPECT_EQ(PrefsStore::SaveCount(), saves + 1);
-}
-
 TEST_F(MasterVolumeTest, ThePauseHoldsEverySoundButThoseThatIgnoreIt) {
   AddClip("long", 3);
   const PlayingSound held = AudioController::PlaySound("long");

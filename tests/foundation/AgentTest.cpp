@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/content/PrefsStore.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/AgentObject.h"
 #include "foundation/ApplicationEventAgent.h"
 #include "foundation/AwakeStatic.h"
 #include "foundation/CatchedException.h"
+#include "foundation/FoundationStartup.h"
 #include "foundation/LogException.h"
 #include "foundation/OrientationMonitor.h"
 #include "tests/support/Harness.h"
@@ -57,15 +64,27 @@ TEST_F(AgentTest, MissingTemplateWarnsWithTheTypeAndPath) {
                                      "Nowhere/Panel"));
 }
 
-TEST_F(AgentTest, ApplicationEventsReachSubscribersAndQuitSaves) {
+TEST_F(AgentTest, ServiceCanvasIsNamedAndDrawnAboveEverySceneCanvas) {
+  Engine::Transform& root = ServiceContainer::CanvasContainer();
+  EXPECT_EQ(root.Owner().Name(), "ServiceCanvas");
+  EXPECT_EQ(root.Parent(), &ServiceContainer::Container().GetTransform());
+  const auto* canvas = root.Owner().GetComponent<Engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->SortingOrder(), 32766);
+  EXPECT_EQ(&ServiceContainer::CanvasContainer(), &root);  // made once
+}
+
+TEST_F(AgentTest, ApplicationEventsReachSubscribersAndQuitSavesAfterTheQuitHandlers) {
   std::vector<bool> pauses;
   ApplicationEventAgent::OnPause([&](bool p) { pauses.push_back(p); });
   harness.GetRuntime().PostApplicationPause(true);
   harness.RunFrames(1);
   EXPECT_EQ(pauses, std::vector<bool>{true});
-  Engine::PrefsStore::SetInt("k", 1);
+  ApplicationEventAgent::OnQuit([] { Engine::PrefsStore::SetInt("set_on_quit", 7); });
   harness.GetRuntime().Quit();
-  EXPECT_TRUE(std::filesystem::exists(harness.DataDir() / "prefs.json"));
+  std::ifstream file(harness.DataDir() / "prefs.json");
+  const std::string saved{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_NE(saved.find("set_on_quit"), std::string::npos) << saved;
 }
 
 TEST_F(AgentTest, OrientationSubscriptionNeedsBothKindsOfRotation) {
@@ -81,6 +100,39 @@ TEST_F(AgentTest, OrientationSubscriptionNeedsBothKindsOfRotation) {
   EXPECT_EQ(changes, 1);
   EXPECT_FALSE(OrientationMonitor::IsLandscape());
   EXPECT_TRUE(harness.Log().Contains(LogType::Error, "Changed"));
+}
+
+TEST_F(AgentTest, LastOrientationSubscriberLeavingStopsTheCheck) {
+  int changes = 0;
+  const SafeEvent<>::Handler handler = [&] { ++changes; };
+  Engine::Screen::SetAllowedRotations({true, false, true, true});
+  OrientationMonitor::OnOrientationChanged(handler);
+  ASSERT_TRUE(OrientationMonitor::agent);
+  EXPECT_TRUE(OrientationMonitor::agent->Enabled());
+  OrientationMonitor::OnOrientationChanged(handler, false);
+  EXPECT_FALSE(OrientationMonitor::changed);
+  EXPECT_FALSE(OrientationMonitor::agent->Enabled());
+  Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait);
+  harness.RunFrames(2);
+  EXPECT_EQ(changes, 0);
+  EXPECT_FALSE(harness.Log().Contains(LogType::Error, "Changed"));
+}
+
+TEST(BackgroundSaveTest, GoingToTheBackgroundSavesThePrefsWithoutAnyOtherLayer) {
+  Testing::Harness harness;
+  harness.AddScene("InitScene", [] {});
+  RegisterFoundationStartup();
+  harness.Start();
+  harness.RunFrames(1);
+  Engine::PrefsStore::SetInt("progress", 3);
+  harness.GetRuntime().PostApplicationPause(true);
+  harness.RunFrames(1);
+  EXPECT_TRUE(std::filesystem::exists(harness.DataDir() / "prefs.json"));
+  const int saves = Engine::PrefsStore::SaveCount();
+  Engine::PrefsStore::SetInt("progress", 4);
+  harness.GetRuntime().PostApplicationPause(false);
+  harness.RunFrames(1);
+  EXPECT_EQ(Engine::PrefsStore::SaveCount(), saves);  // coming back saves nothing
 }
 
 TEST(GateTest, ClosedGateRaisesTheShortFailure) {

@@ -63,9 +63,11 @@ TEST_F(DeferredCallsTest, FailingCallIsLoggedAndTheNextStillRuns) {
   NextFrameCall::Add([] { throw std::runtime_error("boom"); });
   NextFrameCall::Add([&] { after = true; });
   NextFrameCall::Add(NextFrameCall::Call());
+  NextFrameCall::AddOneTimeCall(NextFrameCall::Call());
   harness.RunFrames(1);
   EXPECT_TRUE(after);
   EXPECT_TRUE(harness.Log().Contains(LogType::Exception, "NextFramecall runtime_error - boom"));
+  EXPECT_EQ(harness.Log().Count(LogType::Error), 2u);  // one per empty call
   EXPECT_TRUE(harness.Log().Contains(LogType::Error, "NextFrameCall Add empty Action"));
 }
 

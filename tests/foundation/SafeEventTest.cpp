@@ -80,5 +80,28 @@ TEST(SafeEventTest, NestedFailureIsLoggedAsTheInnerOne) {
   EXPECT_TRUE(log.Contains(LogType::Exception, "SafeEvent out_of_range - inner reason"));
 }
 
+// A wrapper thrown outside any handler, so it carries no inner failure.
+struct EmptyWrapper : std::runtime_error, std::nested_exception {
+  EmptyWrapper() : std::runtime_error("handler call failed") {}
+};
+
+TEST(SafeEventTest, WrapperWithoutInnerFailureIsLoggedAndTheHandlerRemoved) {
+  for (const bool clear : {false, true}) {
+    SCOPED_TRACE(clear ? "InvokeAndClear" : "Invoke");
+    Engine::LogCapture log;
+    SafeEvent<> event;
+    event += [] { throw EmptyWrapper(); };
+    if (clear)
+      event.InvokeAndClear();
+    else
+      event.Invoke();
+    EXPECT_FALSE(event);
+    EXPECT_TRUE(log.Contains(LogType::Error,
+                             clear ? "SafeEvent TargetInvocationException: handler call failed"
+                                   : "SafeEvent remove with TargetInvocationException: "
+                                     "handler call failed"));
+  }
+}
+
 }  // namespace
 }  // namespace TOLM

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,7 +65,8 @@ TEST_F(ServiceFadeTest, NewFadeInterruptsTheRunningOneAndStartsWhereItStopped) {
   ServiceFade::FadeScreen(0, 0.5f, [&] { calls.push_back("second"); });
   EXPECT_EQ(calls, std::vector<std::string>{"first"});
   EXPECT_TRUE(harness.Log().Contains(
-      LogType::Warning, "ServieFade ► The current dimming operation is interrupted to start a new one."));
+      LogType::Warning,
+      "ServieFade ► The current dimming operation is interrupted to start a new one."));
   EXPECT_LT(ServiceFade::CurrentAlpha(), reached);  // the new fade's first step ran at once
   EXPECT_GT(ServiceFade::CurrentAlpha(), 0.3f);
   harness.RunFrames(40);
@@ -79,6 +82,29 @@ TEST_F(ServiceFadeTest, ZeroDurationRevealsInTheSameCall) {
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(log, (std::vector<std::string>{"dark", "visible"}));
   EXPECT_FALSE(ServiceFade::agent->Owner().ActiveSelf());
+}
+
+TEST_F(ServiceFadeTest, FailingCallbackAtTheEndOfAFadeIsLoggedAsTheFades) {
+  ServiceFade::FadeScreen(1, 0.1f, [] { throw std::runtime_error("callback broke"); });
+  harness.RunFrames(10);
+  EXPECT_FLOAT_EQ(ServiceFade::CurrentAlpha(), 1.0f);
+  EXPECT_TRUE(harness.Log().Contains(LogType::Exception,
+                                     "Service Fade Callback runtime_error - callback broke"));
+  EXPECT_FALSE(harness.Log().ContainsSubstring(LogType::Exception, "Routine on"));
+}
+
+TEST_F(ServiceFadeTest, ReceiverDestroyedWithoutLeavingIsSkipped) {
+  std::vector<std::string> gone_log;
+  auto gone = std::make_unique<Receiver>(&gone_log);
+  ServiceFade::AddReceiver(gone.get());
+  gone.reset();
+  EXPECT_EQ(ServiceFade::FindReceiver<Receiver>(), &receiver);
+  ServiceFade::RemoveReceiver(&receiver);
+  EXPECT_EQ(ServiceFade::FindReceiver<Receiver>(), nullptr);
+  ServiceFade::AddReceiver(&receiver);
+  ServiceFade::FadeScreen(1, 0, nullptr);
+  ServiceFade::FadeScreen(0, 0, nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"dark", "visible"}));
 }
 
 TEST_F(ServiceFadeTest, LoadingDisplayFollowsShowAndHide) {
@@ -106,7 +132,8 @@ TEST(ServiceFadeWithoutTemplateTest, CallsBackAtOnceAndStillNotifies) {
   ServiceFade::RemoveReceiver(&receiver);
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(log, (std::vector<std::string>{"dark", "visible"}));
-  EXPECT_TRUE(harness.Log().ContainsSubstring(LogType::Warning, ": Prefab not found to path FadeScreen"));
+  EXPECT_TRUE(
+      harness.Log().ContainsSubstring(LogType::Warning, ": Prefab not found to path FadeScreen"));
 }
 
 }  // namespace

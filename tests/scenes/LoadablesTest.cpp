@@ -30,10 +30,12 @@ class GatedLoadable : public LoadableObject {
 
   bool open = false;
   bool fail = false;
+  bool no_instruction = false;
   float progress_value = 0;
 
  protected:
   std::shared_ptr<Engine::IRoutine> GetInstruction() override {
+    if (no_instruction) throw std::runtime_error("no instruction");
     return std::make_shared<Engine::Routine>(Body());
   }
 
@@ -126,6 +128,55 @@ TEST_F(LoadablesTest, FailingResourceIsLoggedAndTheSwitchGoesOn) {
   RunUntilIdle();
   EXPECT_EQ(harness.ActiveSceneName(), "MapScene");
   EXPECT_TRUE(harness.Log().ContainsSubstring(LogType::Exception, "SceneLoader ► Loadable"));
+}
+
+// Its own routine fails at the first step, every time it is asked for one.
+class BrokenLoadable : public ILoadable {
+ public:
+  std::string identifier() const override { return "broken"; }
+  bool isDone() const override { return false; }
+  float progress() const override { return 0; }
+  std::string GetProgressBytesString() const override { return ""; }
+  std::shared_ptr<Engine::IRoutine> GetEnumerator() override {
+    ++runs;
+    return std::make_shared<Engine::Routine>(Fail());
+  }
+  void Dispose() override {}
+  int runs = 0;
+
+ private:
+  static Engine::Routine Fail() {
+    throw std::runtime_error("broken at once");
+    co_return;
+  }
+};
+
+TEST_F(LoadablesTest, LoaderThatFailsAtOnceCountsAsDoneAndTheSwitchGoesOn) {
+  StartInFirstScene();
+  for (const bool started_before : {false, true}) {
+    SCOPED_TRACE(started_before ? "started before the switch" : "started by the switch");
+    const auto texts = Gated();
+    texts->no_instruction = true;
+    if (started_before)
+      texts->LoadOnZeroScene();  // starts at once outside the start scene
+    else
+      texts->LoadForNextScene();
+    const Scenes target = started_before ? Scenes::MainMenu : Scenes::MapScene;
+    SceneLoader::SwitchToScene(target);
+    RunUntilIdle();
+    EXPECT_EQ(harness.ActiveSceneName(), SceneName(target));
+    EXPECT_TRUE(texts->isDone());
+    EXPECT_TRUE(harness.Log().ContainsSubstring(LogType::Exception, "no instruction"));
+    harness.Log().Clear();
+  }
+  const auto broken = std::make_shared<BrokenLoadable>();
+  SceneLoaderBase::AddLoadable(broken);
+  SceneLoader::SwitchToScene(Scenes::BoxingScene);
+  RunUntilIdle();
+  EXPECT_EQ(harness.ActiveSceneName(), "BoxingScene");
+  EXPECT_EQ(broken->runs, 1);
+  EXPECT_TRUE(Logged(LogType::Exception, "SceneLoader ► Loadable runtime_error - broken at once"));
+  EXPECT_EQ(SceneLoaderBase::FindLoadable<BrokenLoadable>(), nullptr);
 }
 
 TEST_F(LoadablesTest, ZeroSceneLoadingWaitsForTheFirstSwitchThere) {

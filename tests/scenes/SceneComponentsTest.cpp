@@ -13,6 +13,7 @@
 #include "scenes/LoadingProgressRect.h"
 #include "scenes/SceneLoader.h"
 #include "scenes/SwitchBackToScene.h"
+#include "services/AnalyticsManager.h"
 #include "tests/scenes/SceneLoaderFixture.h"
 
 namespace TOLM::SceneManagement {
@@ -77,6 +78,27 @@ TEST_F(SceneComponentsTest, GoToSceneButtonPrefersItsSafeTarget) {
     SceneLoader::SwitchToScene(Scenes::MainMenu);
     RunUntilIdle();
   }
+}
+
+TEST_F(SceneComponentsTest, GoToSceneButtonResetsTheGameModeOnlyWhenAsked) {
+  StartInFirstScene();
+  for (const bool reset : {false, true}) {
+    SCOPED_TRACE(reset ? "reset" : "keep");
+    AnalyticsManager::game_mode = 3;
+    auto& object = Engine::SceneObject::CreateWith<Engine::RectTransform>("Play");
+    auto& button = object.AddComponent<Engine::Button>();
+    auto& go = object.AddComponent<GoToSceneButton>();
+    go.target = Scenes::MapScene;
+    go.resetGameMode = reset;
+    harness.RunFrames(1);
+    button.onClick.Invoke();
+    EXPECT_EQ(AnalyticsManager::game_mode, reset ? 0 : 3);
+    RunUntilIdle();
+    EXPECT_EQ(harness.ActiveSceneName(), "MapScene");
+    SceneLoader::SwitchToScene(Scenes::MainMenu);
+    RunUntilIdle();
+  }
+  AnalyticsManager::game_mode = 0;
 }
 
 TEST_F(SceneComponentsTest, BackKeySwitchesToTheNamedSceneFirst) {

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "ads/AdsInterop.h"
+#include "engine/runtime/StartupInitializers.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "foundation/FoundationStartup.h"
+#include "foundation/NextFrameCall.h"
 #include "foundation/ServiceFade.h"
 #include "scenes/SceneLoader.h"
 #include "scenes/TransitionHandler.h"
@@ -392,12 +395,26 @@ TEST_F(SceneLoaderTest, OfferCheckIsSkippedWhileAnAdvertisementIsOnScreen) {
   EXPECT_EQ(harness.ActiveSceneName(), "MapScene");
 }
 
-TEST_F(SceneLoaderTest, ClosedStartUpGateSkipsTheFirstSwitch) {
+TEST_F(SceneLoaderTest, ClosedStartUpGateSkipsTheFirstSwitchWithOneShortLineEach) {
   UseSettings({{"static_awake_initialization", false}});
+  RegisterFoundationStartup();
   Start();
   harness.RunFrames(30);
   EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
   EXPECT_EQ(harness.ActiveSceneName(), "InitScene");
+  EXPECT_FALSE(NextFrameCall::agent);
+  const auto& initialisers = Engine::StartupInitializers::Entries();
+  const auto gated = std::count_if(initialisers.begin(), initialisers.end(), [](const auto& e) {
+    return e.phase == Engine::StartupPhase::AfterSceneLoad;
+  });
+  ASSERT_GE(gated, 3);  // the foundation's two and the loader's
+  const auto& entries = harness.Log().Entries();
+  EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                          [](const auto& e) {
+                            return e.type == LogType::Exception &&
+                                   e.message == "by TOLM Settings." && e.stack.empty();
+                          }),
+            gated);
 }
 
 }  // namespace
