@@ -19,8 +19,19 @@ std::string ScaledText(std::int64_t bytes, double unit) {
 
 LoadableObject::LoadableObject(std::string identifier) : identifier_(std::move(identifier)) {}
 
+// A loader dropped before its end (its switch was stopped) no longer counts as started, so the
+// next switch runs it anew instead of waiting for it.
+struct LoadableObject::StartedWhileRunning {
+  explicit StartedWhileRunning(LoadableObject& object) : self(object) { self.loadPrepared = true; }
+  ~StartedWhileRunning() {
+    if (!finished) self.loadPrepared = false;
+  }
+  LoadableObject& self;
+  bool finished = false;
+};
+
 Engine::Routine LoadableObject::DefaultLoader(std::shared_ptr<LoadableObject> self) {
-  self->loadPrepared = true;
+  StartedWhileRunning started(*self);
   self->is_done_ = false;
   std::shared_ptr<Engine::IRoutine> instruction;
   try {
@@ -31,6 +42,7 @@ Engine::Routine LoadableObject::DefaultLoader(std::shared_ptr<LoadableObject> se
     throw;
   }
   if (instruction) co_yield std::move(instruction);
+  started.finished = true;
   if (self->loadPrepared) self->is_done_ = true;
 }
 

@@ -49,6 +49,7 @@ class LoadableObject : public ILoadable, public std::enable_shared_from_this<Loa
   virtual std::shared_ptr<Engine::IRoutine> GetInstruction() = 0;
 
  private:
+  struct StartedWhileRunning;
   static Engine::Routine DefaultLoader(std::shared_ptr<LoadableObject> self);
 
   std::string identifier_;

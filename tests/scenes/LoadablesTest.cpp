@@ -15,6 +15,7 @@
 #include "scenes/LoadableEnumerator.h"
 #include "scenes/LoadableExtensions.h"
 #include "scenes/SceneLoader.h"
+#include "scenes/TransitionHandler.h"
 #include "tests/scenes/SceneLoaderFixture.h"
 
 namespace TOLM::SceneManagement {
@@ -177,6 +178,21 @@ TEST_F(LoadablesTest, LoaderThatFailsAtOnceCountsAsDoneAndTheSwitchGoesOn) {
   EXPECT_EQ(broken->runs, 1);
   EXPECT_TRUE(Logged(LogType::Exception, "SceneLoader ► Loadable runtime_error - broken at once"));
   EXPECT_EQ(SceneLoaderBase::FindLoadable<BrokenLoadable>(), nullptr);
+}
+
+TEST_F(LoadablesTest, StoppedSwitchLeavesItsResourceToBeLoadedByTheNext) {
+  StartInFirstScene();
+  const auto texts = Gated();
+  texts->LoadForNextScene();
+  SceneLoader::SwitchToScene(Scenes::MapScene);
+  ASSERT_TRUE(harness.RunUntil([] { return ServiceFade::CurrentAlpha() == 1; }));
+  harness.RunFrames(10);
+  TransitionHandler::Stop();
+  texts->open = true;
+  SceneLoader::SwitchToScene(Scenes::BoxingScene);
+  RunUntilIdle();
+  EXPECT_EQ(harness.ActiveSceneName(), "BoxingScene");
+  EXPECT_TRUE(texts->isDone());
 }
 
 TEST_F(LoadablesTest, ZeroSceneLoadingWaitsForTheFirstSwitchThere) {
