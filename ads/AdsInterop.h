@@ -1,5 +1,6 @@
 #pragma once
 #include "ads/CallbackList.h"
+#include "engine/runtime/RunState.h"
 #include "foundation/OrderedViewsManager.h"
 #include "foundation/SafeEvent.h"
 
@@ -45,6 +46,16 @@ class AdsInterop {
     rewarded_shown = false;
   }
 
+  // Nothing shown and nobody listening.
+  static void EndRun() {
+    interstitial_shown = false;
+    rewarded_shown = false;
+    interstitialShown.Clear();
+    rewardedShown.Clear();
+    interstitialClosed.Clear();
+    rewardedClosed.Clear();
+  }
+
  private:
   template <class Event>
   static void Subscribe(Event& event, typename Event::Handler handler, bool subscribe) {
@@ -54,5 +65,9 @@ class AdsInterop {
       event -= handler;
   }
 };
+
+// Header-only state, so it registers from here: the one definition is made once per program.
+inline const Engine::RunState::Registration kAdsInteropRunState{Engine::RunLayer::Ads, "AdsInterop",
+                                                                &AdsInterop::EndRun};
 
 }  // namespace TOLM::ADS::Core

@@ -39,6 +39,8 @@ class CallbackList {
     return *this;
   }
 
+  void Clear() { list_.store(nullptr); }
+
   explicit operator bool() const {
     const std::shared_ptr<const List> list = list_.load();
     return list && !list->empty();

@@ -1,10 +1,12 @@
 #include "audio/AdSoundsMute.h"
 
+#include "engine/runtime/RunState.h"
 #include "foundation/LogException.h"
-#include "foundation/RunEnd.h"
 
 namespace TOLM::Audio {
 
+const Engine::RunState::Registration kRunState{Engine::RunLayer::Audio, "AdSoundsMute",
+                                               &AdSoundsMute::EndRun};
 void AdSoundsMute::Set(bool muted) {
   muted_ = muted;
   try {
@@ -19,7 +21,6 @@ void AdSoundsMute::OnChanged(Engine::Delegate<void(bool)> handler, bool subscrib
     changed_.Remove(handler);
     return;
   }
-  RunEnd::Add(&AdSoundsMute::EndRun);
   changed_.Add(std::move(handler));
 }
 

@@ -9,8 +9,8 @@
 #include "engine/content/PrefsStore.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/runtime/RunState.h"
 #include "foundation/NextFrameCall.h"
-#include "foundation/RunEnd.h"
 #include "foundation/TOLMSettings.h"
 #include "scenes/SceneLoaderBase.h"
 #include "ui/ClickFeedback.h"
@@ -21,6 +21,8 @@ namespace TOLM::Audio {
 std::vector<std::shared_ptr<AudioStreamContainer>> AudioControllerBase::groups_;
 bool AudioControllerBase::valid_play_ = true;
 bool AudioControllerBase::initialized_ = false;
+const Engine::RunState::Registration kRunState{Engine::RunLayer::Audio, "AudioControllerBase",
+                                               &AudioControllerBase::EndRun};
 
 namespace {
 
@@ -46,7 +48,6 @@ void PlayClickSound(const std::string& name) {
 void AudioControllerBase::Initialize() {
   if (initialized_) return;
   initialized_ = true;
-  RunEnd::Add(&AudioControllerBase::EndRun);
   valid_play_ = true;
   const float volume = Engine::PrefsStore::GetFloat(kMainVolumeKey, 1);
   Engine::AudioListener::SetVolume(volume);

@@ -4,9 +4,9 @@
 #include "engine/format/Ascii.h"
 #include "engine/format/EnumNames.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/RunState.h"
 #include "foundation/ArgumentError.h"
 #include "foundation/LogException.h"
-#include "foundation/RunEnd.h"
 
 namespace TOLM::Audio {
 
@@ -14,6 +14,8 @@ SoundLookup::ClipMap SoundLookup::language_sounds_;
 SoundLookup::ClipMap SoundLookup::nonlanguage_sounds_;
 Localization::Language SoundLookup::language_ = Localization::Language::English;
 bool SoundLookup::loaded_ = false;
+const Engine::RunState::Registration kRunState{Engine::RunLayer::Audio, "SoundLookup",
+                                               &SoundLookup::Reset};
 
 namespace {
 
@@ -32,7 +34,6 @@ std::string Key(std::string_view name) {
 void SoundLookup::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
-  RunEnd::Add(&SoundLookup::Reset);
   for (Clip& clip : Engine::AudioClips::LoadFolder(kNonLanguageFolder))
     Add(std::move(clip), nonlanguage_sounds_);
   LoadLanguageSounds();

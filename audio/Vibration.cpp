@@ -5,12 +5,14 @@
 #include "engine/content/PrefsStore.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/JavaBridge.h"
+#include "engine/runtime/RunState.h"
 #include "foundation/LogException.h"
 #include "foundation/NextFrameCall.h"
-#include "foundation/RunEnd.h"
 
 namespace TOLM::Audio {
 
+const Engine::RunState::Registration kRunState{Engine::RunLayer::Audio, "Vibration",
+                                               &Vibration::EndRun};
 void Vibration::SetEnabled(bool enabled, bool save_settings) {
   if (save_settings) {
     Engine::PrefsStore::SetInt(kPrefsKey, enabled ? kOn : kOff);
@@ -55,7 +57,6 @@ void Vibration::OnVibroEnabled(Engine::Delegate<void(bool)> handler, bool subscr
     vibro_enabled_.Remove(handler);
     return;
   }
-  RunEnd::Add(&Vibration::EndRun);
   vibro_enabled_.Add(std::move(handler));
 }
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/runtime/RunState.h"
+
 namespace TOLM {
 namespace {
 
@@ -12,6 +14,8 @@ struct Hash {
 using Table = std::unordered_map<std::string, std::any, Hash, std::equal_to<>>;
 
 std::unique_ptr<Table> g_buffer = std::make_unique<Table>();
+const Engine::RunState::Registration kRunState{Engine::RunLayer::Foundation, "BufferManager",
+                                               [] { g_buffer.reset(); }};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/PrefsStore.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/RunState.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/LogException.h"
 
@@ -19,6 +20,8 @@ std::vector<NextFrameCall::Call> NextFrameCall::buffer_ = [] {
   return v;
 }();
 std::atomic<bool> NextFrameCall::pending_{false};
+const Engine::RunState::Registration kRunState{Engine::RunLayer::Foundation, "NextFrameCall",
+                                               &NextFrameCall::EndRun};
 
 namespace {
 
@@ -98,8 +101,11 @@ void NextFrameCall::Update() {
   buffer_.clear();
 }
 
-// A run's calls end with the run.
 void NextFrameCall::OnAgentDestroy() {
+  EndRun();
+}
+
+void NextFrameCall::EndRun() {
   std::lock_guard guard(lock_);
   queue_.clear();
   pending_.store(false, std::memory_order_release);

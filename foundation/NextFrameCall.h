@@ -22,6 +22,8 @@ class NextFrameCall : public AgentObject<NextFrameCall> {
   static void SavePrefs();
 
   void Update() override;
+  // Calls still queued belong to the run that posted them.
+  static void EndRun();
 
  protected:
   void OnAgentDestroy() override;

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/runtime/RunState.h"
 #include "foundation/LogException.h"
 
 namespace TOLM {
 
 bool OrderedViewsManager::global_visible_ = true;
 std::vector<OrderedViewsManager::ViewNode> OrderedViewsManager::nodes_;
+const Engine::RunState::Registration kRunState{Engine::RunLayer::Foundation, "OrderedViewsManager",
+                                               &OrderedViewsManager::Reset};
 
 void OrderedViewsManager::Reset() {
   global_visible_ = true;

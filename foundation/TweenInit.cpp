@@ -1,11 +1,14 @@
 #include "foundation/TweenInit.h"
 
+#include "engine/runtime/RunState.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/AwakeStatic.h"
 
 namespace TOLM {
 
 std::optional<std::vector<Engine::TweenHandle>> TweenInit::paused_tweens;
+const Engine::RunState::Registration kRunState{Engine::RunLayer::Foundation, "TweenInit",
+                                               [] { TweenInit::paused_tweens.reset(); }};
 
 void TweenInit::InitDefault() {
   AwakeStatic::Done(typeid(TweenInit));

@@ -5,11 +5,11 @@
 #include "ads/AdsInterop.h"
 #include "engine/format/Ascii.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/RunState.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/AwakeStatic.h"
 #include "foundation/LogException.h"
 #include "foundation/RoutineHandler.h"
-#include "foundation/RunEnd.h"
 #include "foundation/ServiceFade.h"
 #include "foundation/TOLMSettings.h"
 #include "foundation/TypeName.h"
@@ -26,6 +26,8 @@ std::optional<std::string> SceneLoaderBase::suspended_scene_;
 std::vector<std::shared_ptr<ILoadable>> SceneLoaderBase::loaddable_list_;
 SafeEvent<> SceneLoaderBase::screenObscured_;
 Engine::Event<float> SceneLoaderBase::load_progress_;
+const Engine::RunState::Registration kRunState{Engine::RunLayer::Scenes, "SceneLoaderBase",
+                                               &SceneLoaderBase::EndRun};
 
 namespace {
 
@@ -73,7 +75,6 @@ SceneLoaderBase::Handler SceneLoaderBase::ApplyTransition(Handler handler) {
     return transition_handler_;
   }
   if (!handler || !handler->IsValid()) return nullptr;
-  EnsureRun();
   transition_handler_ = std::move(handler);
   LogMessage("Apply " + HandlerName(*transition_handler_) + ": " +
              transition_handler_->target_scene);
@@ -172,7 +173,6 @@ bool SceneLoaderBase::TrySetPreviousSceneName(const std::string& scene) {
 
 void SceneLoaderBase::AddLoadable(std::shared_ptr<ILoadable> loadable) {
   if (!loadable || loadable->isDone()) return;
-  EnsureRun();
   loaddable_list_.push_back(std::move(loadable));
 }
 
@@ -224,7 +224,6 @@ void SceneLoaderBase::StaticAwake() {
   AwakeStatic::Done(typeid(SceneLoaderBase));
   ADS::Core::AdsInterop::OnInterstitialClosed(&ContinueLaodSceneAfterOffers);
   ADS::Core::AdsInterop::OnRewardedClosed(&ContinueLaodSceneAfterOffers);
-  EnsureRun();
   if (GetCurrentSceneName() != zero_scene) return;
   ServiceFade::FadeScreen(1, 0, nullptr, Engine::Color::Black());
   RoutineHandler::Start(Engine::Wait::EndOfFrame(), &SwithToFirstScene, false);
@@ -232,10 +231,6 @@ void SceneLoaderBase::StaticAwake() {
 
 void SceneLoaderBase::SwithToFirstScene() {
   SwitchToScene(first_scene(), -1, Engine::LoadSceneMode::Single);
-}
-
-void SceneLoaderBase::EnsureRun() {
-  RunEnd::Add(&SceneLoaderBase::EndRun);
 }
 
 void SceneLoaderBase::EndRun() {

@@ -83,11 +83,11 @@ class SceneLoaderBase {
 
   // Start-up: once the start scene is up, switches to the first scene.
   static void StaticAwake();
+  // The switch under way, the waiting resources and the loader's subscribers go with the run.
+  static void EndRun();
 
  private:
   static void SwithToFirstScene();
-  static void EnsureRun();
-  static void EndRun();
 
   static Handler transition_handler_;
   static std::string previous_scene_;

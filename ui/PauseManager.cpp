@@ -1,11 +1,11 @@
 #include "ui/PauseManager.h"
 
 #include "ads/AdsInterop.h"
+#include "engine/runtime/RunState.h"
 #include "engine/time/Time.h"
 #include "foundation/ApplicationEventAgent.h"
 #include "foundation/AwakeStatic.h"
 #include "foundation/RoutineHandler.h"
-#include "foundation/RunEnd.h"
 
 namespace TOLM {
 
@@ -14,10 +14,11 @@ using ADS::Core::AdsInterop;
 SafeEvent<bool> PauseManager::pauseEvent;
 bool PauseManager::paused_ = false;
 bool PauseManager::game_paused_ = false;
+const Engine::RunState::Registration kRunState{Engine::RunLayer::Ui, "PauseManager",
+                                               &PauseManager::EndRun};
 
 void PauseManager::SetPause(bool pause, bool save_state) {
   if (pause == paused_) return;
-  RunEnd::Add(&PauseManager::EndRun);
   paused_ = pause;
   if (save_state) game_paused_ = pause;
   Engine::Time::SetTimeScale(pause ? 0.0f : 1.0f);
@@ -30,13 +31,11 @@ void PauseManager::OnPause(SafeEvent<bool>::Handler handler, bool subscribe) {
     pauseEvent -= handler;
     return;
   }
-  RunEnd::Add(&PauseManager::EndRun);
   pauseEvent += std::move(handler);
 }
 
 void PauseManager::StaticAwake() {
   AwakeStatic::Done(typeid(PauseManager));
-  RunEnd::Add(&PauseManager::EndRun);
   AdsInterop::OnInterstitialShown(&AdShown);
   AdsInterop::OnRewardedShown(&AdShown);
   AdsInterop::OnInterstitialClosed(&AdClosed);

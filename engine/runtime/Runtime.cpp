@@ -9,14 +9,23 @@
 #include "engine/content/Resources.h"
 #include "engine/format/Random.h"
 #include "engine/input/Input.h"
-#include "engine/ui/TextInput.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FakeAnalyticsService.h"
+#include "engine/platform/FakeEngineAnalytics.h"
+#include "engine/platform/FakeJavaBridge.h"
+#include "engine/platform/FakeRemoteConfig.h"
+#include "engine/platform/Network.h"
+#include "engine/platform/QualitySettings.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/runtime/RunState.h"
 #include "engine/runtime/StartupInitializers.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/TextInput.h"
 
 namespace Engine {
 namespace {
@@ -26,19 +35,39 @@ std::thread::id g_main_thread;
 constexpr int kPauseEvent = 0;
 constexpr int kFocusEvent = 1;
 
+// The engine's facades sit below the runtime, so the runtime registers their resets for them:
+// every device value back to its default, fresh fakes, the seed, clocks, input and content.
+void RegisterEngineRunState() {
+  const auto add = [](const char* name, RunState::Reset reset) {
+    RunState::Register(RunLayer::Engine, name, reset);
+  };
+  add("AnalyticsService", [] { AnalyticsService::InstallDefault(); });
+  add("Application", &Application::Reset);
+  add("AudioSystem", &AudioSystem::Reset);
+  add("Clock", &Clock::Reset);
+  add("DataFolders", &DataFolders::Reset);
+  add("EngineAnalytics", [] { EngineAnalytics::InstallDefault(); });
+  add("Http", [] { Http::SetTransport(nullptr); });
+  add("Input", &Input::Reset);
+  add("JavaBridge", [] { JavaBridge::InstallDefault(); });
+  add("Network", &Network::Reset);
+  add("PrefsStore", &PrefsStore::Reset);
+  add("QualitySettings", &QualitySettings::Reset);
+  add("Random", [] { Random::Seed(1); });
+  add("RemoteConfig", [] { RemoteConfig::InstallDefault(); });
+  add("Resources", &Resources::Reset);
+  add("Screen", &Screen::Reset);
+  add("SystemInfo", &SystemInfo::Reset);
+  add("TextInput", &TextInput::BeginFrame);
+  add("Time", &Time::Reset);
+  add("Tweens", &Tweens::Reset);
+}
+
 }  // namespace
 
 Runtime::Runtime() {
-  Time::Reset();
-  Platform::Reset();
-  Random::Seed(1);
-  AudioSystem::Reset();
-  Resources::Reset();
-  DataFolders::Reset();
-  PrefsStore::Reset();
-  Input::Reset();
-  Http::SetTransport(nullptr);
-  Tweens::Reset();
+  RegisterEngineRunState();
+  RunState::ResetAll();
   g_current = this;
   g_main_thread = std::this_thread::get_id();
   scenes_.activeSceneChanged.Add([this](Scene, Scene now) { history_.push_back(now.name); });
@@ -47,7 +76,10 @@ Runtime::Runtime() {
 Runtime::~Runtime() {
   // Objects end while the routines and scenes they may call into still exist.
   world_.DestroyAll();
-  if (g_current == this) g_current = nullptr;
+  // A runtime that a newer one replaced leaves the newer run's state alone.
+  if (g_current != this) return;
+  RunState::ResetAll();
+  g_current = nullptr;
 }
 
 Runtime& Runtime::Current() {

@@ -5,6 +5,7 @@
 #include "engine/content/PrefsStore.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/TextLabel.h"
+#include "engine/runtime/RunState.h"
 #include "foundation/NextFrameCall.h"
 #include "game/map/MapItem.h"
 
@@ -18,6 +19,8 @@ constexpr float kWideScreenDrop = 0.63f;
 
 int MapItemsController::COUNT_OF_MAP_ITEMS = 0;
 MapItemsController* MapItemsController::instance = nullptr;
+const Engine::RunState::Registration kRunState{Engine::RunLayer::Game, "MapItemsController",
+                                               [] { MapItemsController::COUNT_OF_MAP_ITEMS = 0; }};
 
 void MapItemsController::Awake() {
   instance = this;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/content/PrefsStore.h"
+#include "engine/runtime/RunState.h"
 #include "foundation/NextFrameCall.h"
 
 namespace {
@@ -27,6 +28,8 @@ std::array<GameHolder, sizeof...(I)> MakeHolders(std::index_sequence<I...>) {
 
 }  // namespace
 
+const Engine::RunState::Registration kRunState{Engine::RunLayer::Game, "AppData",
+                                               &AppData::ResetInstance};
 AppData& AppData::GetInstance() {
   if (!Instance()) Instance().reset(new AppData());
   return *Instance();

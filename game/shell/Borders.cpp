@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/RunState.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ std::unique_ptr<Borders>& Instance() {
 }
 
 }  // namespace
+const Engine::RunState::Registration kRunState{Engine::RunLayer::Game, "Borders",
+                                               &Borders::ResetInstance};
 
 // Made before any camera exists, the answer would stay zero for the run: ask again next time.
 Borders& Borders::GetInstance() {

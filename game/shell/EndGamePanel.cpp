@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/AudioController.h"
+#include "engine/runtime/RunState.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,8 @@
 #include "scenes/SceneLoader.h"
 
 TOLM::SafeEvent<> EndGamePanel::onLevelEnd;
+const Engine::RunState::Registration kRunState{Engine::RunLayer::Game, "EndGamePanel",
+                                               [] { EndGamePanel::onLevelEnd.Clear(); }};
 
 namespace {
 

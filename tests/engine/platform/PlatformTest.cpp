@@ -11,15 +11,20 @@
 #include "engine/platform/FakeJavaBridge.h"
 #include "engine/platform/FakeRemoteConfig.h"
 #include "engine/platform/Network.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Engine {
 namespace {
 
-// Everything Reset promises to restore, as text so a failure shows what differs.
+// A run that starts and ends at once: its resets bring the device back to the default.
+void NewRun() {
+  Runtime run;
+}
+
+// Everything a new run promises to restore, as text so a failure shows what differs.
 std::string Snapshot() {
   const Screen::Rotations r = Screen::AllowedRotations();
   const Screen::Rect safe = Screen::SafeArea();
@@ -81,8 +86,8 @@ void ChangeEverything() {
   QualitySettings::SetNames({"Only"});
 }
 
-TEST(PlatformTest, ResetRestoresEveryDefaultAndFreshFakes) {
-  Platform::Reset();
+TEST(PlatformTest, ANewRunRestoresEveryDefaultAndFreshFakes) {
+  NewRun();
   const std::string defaults = Snapshot();
   FakeJavaBridge& old_bridge = FakeJavaBridge::InstallDefault();
   old_bridge.AddClass("com.example.Utils");
@@ -93,7 +98,7 @@ TEST(PlatformTest, ResetRestoresEveryDefaultAndFreshFakes) {
   ChangeEverything();
   ASSERT_NE(Snapshot(), defaults);
 
-  Platform::Reset();
+  NewRun();
 
   EXPECT_EQ(Snapshot(), defaults);
   EXPECT_FALSE(JavaBridge::Current().ClassExists("com.example.Utils"));
@@ -132,7 +137,7 @@ TEST(PlatformTest, RuntimePlatformsKnowMobileEditorAndTheirNames) {
 }
 
 TEST(PlatformTest, QualityLevelStaysWithinTheLevels) {
-  Platform::Reset();
+  NewRun();
   QualitySettings::SetNames({"A", "B", "C", "D", "E"});
   QualitySettings::SetLevel(10);
   EXPECT_EQ(QualitySettings::Level(), 4);
@@ -144,7 +149,7 @@ TEST(PlatformTest, QualityLevelStaysWithinTheLevels) {
 }
 
 TEST(PlatformTest, SafeAreaFollowsTheScreenUntilOneIsReported) {
-  Platform::Reset();
+  NewRun();
   Screen::SetSize(800, 600);
   EXPECT_EQ(Screen::SafeArea(), (Screen::Rect{0, 0, 800, 600}));
   Screen::SetSafeArea({0, 30, 800, 540});
@@ -153,7 +158,7 @@ TEST(PlatformTest, SafeAreaFollowsTheScreenUntilOneIsReported) {
 }
 
 TEST(PlatformTest, OpenedUrlsAreRecordedAndHandedToTheOpener) {
-  Platform::Reset();
+  NewRun();
   std::vector<std::string> opened;
   Application::OpenURL("market://details?id=a");
   Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
