@@ -7,7 +7,8 @@
 namespace TOLM::ADS::Core {
 
 // What the rest of the game may know about advertisements without depending on the ads code:
-// whether a full-screen advertisement is on screen, and when it was shown and closed.
+// whether a full-screen advertisement is on screen, and when it was shown and closed; and what
+// it tells them (whether their sounds must be muted).
 class AdsInterop {
  public:
   // Set just before a show is asked for, so callbacks arriving during the show already see it.
@@ -50,13 +51,20 @@ class AdsInterop {
   static void EndRun() {
     interstitial_shown = false;
     rewarded_shown = false;
+    isAdMuted = false;
     interstitialShown.Clear();
     rewardedShown.Clear();
     interstitialClosed.Clear();
     rewardedClosed.Clear();
   }
 
+  // The audio layer tells it from the stored master volume.
+  static bool IsMutedAdSounds() { return isAdMuted; }
+  static void SetMutedAdSounds(bool muted) { isAdMuted = muted; }
+
  private:
+  static inline bool isAdMuted = false;
+
   template <class Event>
   static void Subscribe(Event& event, typename Event::Handler handler, bool subscribe) {
     if (subscribe)

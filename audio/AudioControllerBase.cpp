@@ -1,6 +1,6 @@
 #include "audio/AudioControllerBase.h"
 
-#include "audio/AdSoundsMute.h"
+#include "ads/AdsInterop.h"
 #include "audio/SoundLookup.h"
 #include "audio/SoundQueue.h"
 #include "audio/StreamGroup.h"
@@ -52,7 +52,7 @@ void AudioControllerBase::Initialize() {
   const float volume = Engine::PrefsStore::GetFloat(kMainVolumeKey, 1);
   Engine::AudioListener::SetVolume(volume);
   Engine::AudioListener::SetPaused(false);
-  AdSoundsMute::Set(volume < kAdsMutedBelow);
+  ADS::Core::AdsInterop::SetMutedAdSounds(volume < kAdsMutedBelow);
   CreateGroups();
   SubscribeSceneLoader(true);
   PauseManager::OnPause(&AudioControllerBase::Pause);
@@ -63,8 +63,8 @@ void AudioControllerBase::Initialize() {
 void AudioControllerBase::CreateGroups() {
   const auto& settings = TOLMSettings::settings().audio_groups;
   for (std::size_t i = 0; i < settings.size(); ++i)
-    groups_.push_back(
-        AudioStreamContainer::Create(GetDefaultNameGroup(static_cast<int>(i)), settings[i]));
+    groups_.push_back(AudioStreamContainer::Create(
+        AudioGroupSettings::GetDefaultNameGroup(static_cast<int>(i)), settings[i]));
 }
 
 void AudioControllerBase::SubscribeSceneLoader(bool subscribe) {
@@ -136,7 +136,7 @@ void AudioControllerBase::SetVolume(float volume, bool save_prefs) {
   const float stored = Engine::AudioListener::Volume();
   Engine::PrefsStore::SetFloat(kMainVolumeKey, stored);
   NextFrameCall::SavePrefs();
-  AdSoundsMute::Set(stored < kAdsMutedBelow);
+  ADS::Core::AdsInterop::SetMutedAdSounds(stored < kAdsMutedBelow);
 }
 
 void AudioControllerBase::Mute(bool main_mute, bool save_prefs) {

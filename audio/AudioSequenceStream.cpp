@@ -1,7 +1,5 @@
 #include "audio/AudioSequenceStream.h"
 
-#include <cmath>
-
 #include "audio/AudioStream.h"
 #include "audio/WaitForEndAudio.h"
 #include "engine/format/Ascii.h"
@@ -22,9 +20,9 @@ float AudioSequenceStream::CalculateFullLength(const std::vector<Clip>& clips,
   float total = 0.1f;
   float pending = 0;
   for (std::size_t i = 0; i < clips.size(); ++i) {
-    if (i < intervals.size()) pending += intervals[i];
+    if (i < intervals.size()) pending += PauseSeconds(intervals[i]);
     if (!clips[i]) continue;
-    total += pending + clips[i]->Length() / std::fabs(pitch) + Engine::Time::DeltaTime();
+    total += pending + clips[i]->Length() / TimingRate(pitch) + Engine::Time::DeltaTime();
     pending = 0;
   }
   return total + pending;
@@ -47,7 +45,7 @@ bool AudioSequenceStream::Advance(AudioStream& stream) {
   for (;;) {
     if (delay_now_ && index_ < intervals_.size()) {
       delay_now_ = false;
-      const float pause = intervals_[index_];
+      const float pause = PauseSeconds(intervals_[index_]);
       current_ = stream.Source()->IgnoreListenerPause() ? Engine::Wait::RealSeconds(pause)
                                                         : Engine::Wait::Seconds(pause);
       return true;

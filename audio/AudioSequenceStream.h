@@ -18,8 +18,9 @@ class AudioSequenceStream : public Engine::IRoutine {
   AudioSequenceStream(std::weak_ptr<AudioStream> stream, std::vector<Clip> clips,
                       std::vector<float> intervals, int repeats, float pitch);
 
-  // 0.1, plus each found clip's pause, length at `pitch` and one frame; pauses before missing
-  // clips at the end count too, the pause after the last clip does not.
+  // 0.1, plus each found clip's pause, length at `pitch` (at 1 when `pitch` is not above 0) and
+  // one frame; pauses before missing clips at the end count too, the pause after the last clip
+  // does not.
   static float CalculateFullLength(const std::vector<Clip>& clips,
                                    const std::vector<float>& intervals, float pitch);
 

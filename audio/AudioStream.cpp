@@ -170,7 +170,7 @@ float AudioStream::GetTimeLeft() const {
   if (sequence_playing_) return sequence_playing_->Length();
   const Engine::AudioSource* src = Source();
   if (!src || !src->Clip()) return kNoTimeLeft;
-  return (src->Clip()->Length() - src->Time()) / pitch_self_;
+  return std::max(0.0f, src->Clip()->Length() - src->Time()) / TimingRate(pitch_self_);
 }
 
 bool AudioStream::IsPlayingClip(std::string_view name, bool searchInWholeSequence) const {

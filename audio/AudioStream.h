@@ -74,6 +74,9 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   bool HasCompleteListeners() const { return !on_complete_.empty(); }
   void AddCompleteAction(Callback action);
   void OnStop(SafeEvent<>::Handler handler) { on_stop_ += std::move(handler); }
+  void RemoveStopListener(const SafeEvent<>::Handler& handler) { on_stop_ -= handler; }
+  // Those told when the channel stops, the handles on it among them.
+  std::size_t StopListenerCount() const { return on_stop_.Count(); }
   // The group follows the time scale and the source is held by the listener's pause.
   bool FollowsTimeScale() const;
   // The source pitch: the channel's own, times the time scale when following it.

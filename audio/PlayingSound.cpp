@@ -30,11 +30,19 @@ void CallNextFrame(Callback action) {
 
 PlayingSound::PlayingSound(const std::shared_ptr<AudioStream>& stream) {
   if (!stream || !stream->IsPlaying()) return;
-  state_ = std::make_shared<State>(State{stream, true});
+  state_ = std::make_shared<State>();
+  state_->stream = stream;
+  // Weak: the last copy may go while the stop runs its listeners, too late to take this one off.
   const std::weak_ptr<State> weak = state_;
-  stream->OnStop(Engine::Delegate<void()>::Keyed(state_.get(), [weak] {
+  state_->on_stop = Engine::Delegate<void()>::Keyed(state_.get(), [weak] {
     if (const auto state = weak.lock()) state->stream.reset();
-  }));
+  });
+  stream->OnStop(state_->on_stop);
+}
+
+void PlayingSound::State::Release() {
+  if (stream) stream->RemoveStopListener(on_stop);
+  stream.reset();
 }
 
 AudioStream* PlayingSound::Guard() const {
@@ -113,7 +121,7 @@ float PlayingSound::TimeLeft() const {
 }
 
 void PlayingSound::Dispose() const {
-  if (state_) state_->stream.reset();
+  if (state_) state_->Release();
 }
 
 std::shared_ptr<Engine::IRoutine> PlayingSound::WaitForEnd() const {

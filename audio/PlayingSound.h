@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "audio/AudioTypes.h"
+#include "engine/core/Delegate.h"
 #include "engine/routine/IRoutine.h"
 
 namespace TOLM::Audio {
@@ -60,9 +61,18 @@ class PlayingSound {
   AudioStream* Stream() const { return state_ ? state_->stream.get() : nullptr; }
 
  private:
+  // The channel and the stop listener that lets go of it. The last copy of a handle takes its
+  // listener off the channel, so a sound that plays on (a music loop) gathers none.
   struct State {
     std::shared_ptr<AudioStream> stream;
+    Engine::Delegate<void()> on_stop;
     bool allow_warnings = true;
+
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() { Release(); }
+    void Release();
   };
 
   // The channel, or none after a warning when allowed.

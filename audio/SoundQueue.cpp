@@ -1,6 +1,5 @@
 #include "audio/SoundQueue.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "audio/SoundLookup.h"
@@ -11,11 +10,10 @@ namespace {
 
 constexpr std::string_view kPrefix = SoundQueue::kPausePrefix;
 
-// A pause that does not read as a number adds nothing; neither does an infinite or NaN one,
-// which would hold the sequence for ever.
-float PauseSeconds(std::string_view name) {
+// A pause that does not read as a number adds nothing, and a negative one takes nothing away.
+float PauseOf(std::string_view name) {
   const auto seconds = Engine::NumberText::Parse<float>(name.substr(kPrefix.size()));
-  return seconds && std::isfinite(*seconds) ? *seconds : 0.0f;
+  return seconds ? PauseSeconds(*seconds) : 0.0f;
 }
 
 }  // namespace
@@ -25,7 +23,7 @@ SoundQueue SoundQueue::Resolve(const std::vector<std::string>& names) {
   float pending = 0;
   for (const std::string& name : names) {
     if (name.starts_with(kPrefix)) {
-      pending += PauseSeconds(name);
+      pending += PauseOf(name);
       continue;
     }
     Clip clip = SoundLookup::GetSound(name);

@@ -15,8 +15,8 @@ struct SoundQueue {
   std::vector<Clip> clips;
   std::vector<float> intervals;
 
-  // Names not found are skipped (their pause carries over); pauses that are not finite numbers
-  // are ignored.
+  // Names not found are skipped (their pause carries over); pauses that are negative or not
+  // finite numbers are ignored.
   static SoundQueue Resolve(const std::vector<std::string>& names);
   // "a, b, c" for log lines.
   static std::string Join(const std::vector<std::string>& names);

@@ -31,8 +31,12 @@ void MapItem::Start() {
 bool MapItem::OnClick() {
   if (!ItemOpened() || !SwitchAccepted(sceneGoTo)) return false;
   AppData::GetInstance().SetCurrentGameScene(sceneType);
-  MusicLoop::PlayRandom();
+  PlayMusic();
   return true;
+}
+
+void MapItem::PlayMusic() {
+  MusicLoop::PlayRandom();
 }
 
 bool MapItem::ItemOpened() const {

@@ -21,6 +21,8 @@ class MapItem : public Engine::Component {
   // switch: only then is the level stored as the one being played and the music started.
   virtual bool OnClick();
   virtual bool ItemOpened() const;
+  // One of the map's music loops, drawn at random, as music at full volume, looping.
+  void PlayMusic();
 
   // The star pictures: the children of the item's first child.
   const std::vector<Engine::Ref<Engine::SceneObject>>& Stars() const { return stars; }

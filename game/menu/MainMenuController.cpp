@@ -4,5 +4,9 @@
 
 void MainMenuController::Start() {
   if (flumo) flumo->SetTrigger("watchHerself");
+  PlayMusic();
+}
+
+void MainMenuController::PlayMusic() {
   MusicLoop::PlayRandom();
 }

@@ -9,4 +9,6 @@ class MainMenuController : public Engine::Component {
   Engine::Ref<Engine::Animator> flumo;
 
   void Start() override;
+  // One of the map's music loops, drawn at random, as music at full volume, looping.
+  void PlayMusic();
 };

@@ -47,7 +47,8 @@ TEST_F(GroupsTest, GroupsFollowTheSettingsAndLiveOnPersistentHolders) {
 TEST_F(GroupsTest, GroupNamesBeyondTheKnownOnesCarryTheirIndex) {
   const std::vector<std::pair<int, std::string>> cases = {
       {0, "FX"}, {1, "VOICE"}, {2, "MUSIC"}, {3, "Id 3"}, {12, "Id 12"}, {-1, "Id -1"}};
-  for (const auto& [index, name] : cases) EXPECT_EQ(GetDefaultNameGroup(index), name);
+  for (const auto& [index, name] : cases)
+    EXPECT_EQ(AudioGroupSettings::GetDefaultNameGroup(index), name);
 }
 
 TEST_F(GroupsTest, GroupVolumeScalesEveryChannelAndIsStoredWhenAsked) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "audio/AdSoundsMute.h"
+#include "ads/AdsInterop.h"
 #include "audio/AudioController.h"
 #include "audio/AudioControllerBase.h"
 #include "audio/AudioStream.h"
@@ -13,6 +13,7 @@
 namespace TOLM::Audio {
 namespace {
 
+using ADS::Core::AdsInterop;
 using Engine::AudioListener;
 using Engine::PrefsStore;
 
@@ -38,15 +39,15 @@ TEST_F(MasterVolumeTest, AStoredMasterVolumeIsSavedAtTheNextFrame) {
   const int saves = PrefsStore::SaveCount();
   AudioControllerBase::Mute(true, true);
   EXPECT_FLOAT_EQ(PrefsStore::GetFloat(AudioControllerBase::kMainVolumeKey, 1), 0);
-  EXPECT_TRUE(AdSoundsMute::IsMuted());
+  EXPECT_TRUE(AdsInterop::IsMutedAdSounds());
   harness.RunFrames(1);
   EXPECT_EQ(PrefsStore::SaveCount(), saves + 1);
 
   AudioControllerBase::Mute(false, true);
   EXPECT_FLOAT_EQ(PrefsStore::GetFloat(AudioControllerBase::kMainVolumeKey, 0), 1);
-  EXPECT_FALSE(AdSoundsMute::IsMuted());
+  EXPECT_FALSE(AdsInterop::IsMutedAdSounds());
   AudioControllerBase::SetVolume(0.005f);
-  EXPECT_FALSE(AdSoundsMute::IsMuted()) << "only a stored volume tells the ads";
+  EXPECT_FALSE(AdsInterop::IsMutedAdSounds()) << "only a stored volume tells the ads";
 }
 
 TEST_F(MasterVolumeTest, ThePauseHoldsEverySoundButThoseThatIgnoreIt) {

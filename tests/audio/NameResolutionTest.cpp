@@ -43,6 +43,8 @@ TEST_F(NameResolutionTest, PausesAddUpBeforeTheNextFoundClip) {
       {{"qa", "||0.5", "missing", "||0.25", "qb"}, {"qa", "qb"}, {0, 0.75f}},
       {{"||0.5", "QA"}, {"qa"}, {0.5f}},
       {{"qa", "||Infinity", "||NaN", "qb"}, {"qa", "qb"}, {0, 0}},
+      {{"qa", "||-5", "qb"}, {"qa", "qb"}, {0, 0}},  // mended: gave an interval of -5
+      {{"qa", "||0.5", "||-0.25", "qb"}, {"qa", "qb"}, {0, 0.5f}},
       {{"qa", "qb", "||0"}, {"qa", "qb"}, {0, 0}},
       {{"||1", "missing"}, {}, {}},
   };

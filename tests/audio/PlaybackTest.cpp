@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
@@ -214,6 +215,22 @@ TEST_F(PlaybackTest, TheTimeLeftFollowsThePitch) {
   EXPECT_NEAR(sound.TimeLeft(), 0.25, 0.01);
   RunSeconds(0.3);
   EXPECT_FALSE(sound.IsPlaying());
+}
+
+// Mended: a pitch of 0 gave an infinite time left and a pitch below 0 a negative one.
+TEST_F(PlaybackTest, APitchOfZeroOrBelowGivesTheTimeLeftAtNormalSpeed) {
+  AddClip("tone", 1);
+  for (const float pitch : {0.0f, -0.0f, -2.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(pitch);
+    EXPECT_NEAR(AudioController::PlaySound("tone", nullptr, StreamGroup::VOICE, 1, false, pitch), 1,
+                1e-3);
+    const PlayingSound sound = AudioController::PlaySound("tone");
+    RunSeconds(0.25);
+    sound.Pitch(pitch);
+    EXPECT_NEAR(sound.TimeLeft(), 0.75, 0.02);
+    AudioController::Release(StreamGroup::VOICE);
+    sound.Stop();
+  }
 }
 
 TEST_F(PlaybackTest, AGroupCanFollowTheTimeScale) {

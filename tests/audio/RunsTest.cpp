@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/AdSoundsMute.h"
+#include "ads/AdsInterop.h"
 #include "audio/AudioController.h"
 #include "audio/AudioControllerBase.h"
 #include "audio/AudioStartup.h"
@@ -62,7 +62,7 @@ TEST_F(AudioRunsTest, TheMasterVolumeSurvivesAKilledRun) {
 
   auto second = StartRun(prefs);
   EXPECT_FLOAT_EQ(Engine::AudioListener::Volume(), 0.005f);
-  EXPECT_TRUE(AdSoundsMute::IsMuted()) << "the ads hear the restored volume";
+  EXPECT_TRUE(ADS::Core::AdsInterop::IsMutedAdSounds()) << "the ads hear the restored volume";
 }
 
 TEST_F(AudioRunsTest, GroupAndVibrationChoicesSurviveAKilledRun) {
@@ -111,17 +111,13 @@ TEST_F(AudioRunsTest, ANewRunStartsWithFreshGroupsAndClips) {
 
 TEST_F(AudioRunsTest, ListenersOfTheLayerEndWithTheirRun) {
   int vibration_heard = 0;
-  int ads_heard = 0;
   auto first = StartRun();
   Vibration::OnVibroEnabled([&](bool) { ++vibration_heard; });
-  AdSoundsMute::OnChanged([&](bool) { ++ads_heard; });
   first.reset();
 
   auto second = StartRun();
   Vibration::SetEnabled(false);
-  AudioControllerBase::Mute(true, true);
   EXPECT_EQ(vibration_heard, 0);
-  EXPECT_EQ(ads_heard, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,36 @@ TEST_F(SequenceTest, AnIntervalForNamesComesBeforeEachOfThem) {
   EXPECT_EQ(Audible(sound), "") << "the pause before b";
   RunSeconds(0.25);
   EXPECT_EQ(Audible(sound), "b");
+}
+
+// Mended: a negative pause, or a pitch of 0 or below, made the time left negative, infinite or
+// NaN (callers such as the trainer wait that long); a pause of NaN held the sequence for ever.
+TEST_F(SequenceTest, PausesThatAreNoLengthAndStalledPitchesKeepTheTimeLeftFinite) {
+  AddClip("a", 1);
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    std::vector<float> intervals;
+    float pitch;
+  };
+  const std::vector<Case> cases = {
+      {"pause -5", {-5}, 1}, {"pause NaN", {kNaN}, 1}, {"pause infinite", {kInfinity}, 1},
+      {"pitch 0", {0}, 0},   {"pitch -2", {0}, -2},    {"pitch NaN", {0}, kNaN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PlayingSound sound =
+        AudioControllerBase::Play({"a"}).Intervals(c.intervals).Pitch(c.pitch).Start();
+    ASSERT_TRUE(sound.IsSequence());
+    // 0.1 + the clip at normal speed + a frame: no pause counts.
+    EXPECT_NEAR(sound.TimeLeft(), 1.1 + Engine::Time::DeltaTime(), 1e-4);
+    harness.RunFrames(2);
+    if (c.pitch == 1) {
+      EXPECT_EQ(Audible(sound), "a") << "no pause is waited";
+    }
+    sound.Stop();
+  }
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ads/AdsInterop.h"
-#include "audio/AdSoundsMute.h"
 #include "audio/AudioController.h"
 #include "audio/AudioControllerBase.h"
 #include "audio/Vibration.h"
@@ -64,7 +63,7 @@ std::vector<std::string> Snapshot(Testing::Harness& run) {
       "listener_volume=" + text(Engine::AudioListener::Volume()),
       "fx_muted=" + text(AudioController::GetGroup(StreamGroup::FX).IsMuted()),
       "voice_volume=" + text(AudioController::GetStreamVolume(StreamGroup::VOICE)),
-      "ads_muted=" + text(TOLM::Audio::AdSoundsMute::IsMuted()),
+      "ads_muted=" + text(TOLM::ADS::Core::AdsInterop::IsMutedAdSounds()),
       "vibration=" + text(TOLM::Audio::Vibration::IsEnabled()),
       "interstitial_shown=" + text(TOLM::ADS::Core::AdsInterop::interstitial_shown),
       "next_frame_marker=" +
@@ -92,7 +91,7 @@ void ChangeEverything(Testing::Harness& run) {
   AudioController::MuteStreams(StreamGroup::FX, true);
   AudioController::GetGroup(StreamGroup::VOICE).SetVolume(0.4f);
   TOLM::Audio::AudioControllerBase::SetVolume(0.5f);
-  TOLM::Audio::AdSoundsMute::Set(true);
+  TOLM::ADS::Core::AdsInterop::SetMutedAdSounds(true);
   TOLM::Audio::Vibration::SetEnabled(false);
   AppData::GetInstance().SetCurrentGameScene(GameScenes::WEIGHT_LIFTING);
   EndGamePanel::onLevelEnd += TOLM::SafeEvent<>::Handler(&OnLevelEnd);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -117,6 +119,49 @@ TEST_F(MapTest, DraggingTheFingerLeftSlidesTheMapToTheNextItem) {
   RunUntilSlideEnds();
   EXPECT_EQ(Slide().CurrentMapItemChosen(), 1);
   EXPECT_FLOAT_EQ(CameraX(), CentredX(GameScenes::RUNNING));
+}
+
+// Past the first item's place the camera does not go left, past the last's it does not go
+// right, by more than the frame that reached it; the drag back is free again.
+TEST_F(MapTest, DragsStopAtBothEndsOfTheStrip) {
+  OpenMap();
+  constexpr float kStep = 30 * 0.5f / 60;  // 30 pixels a frame, half a unit each, at 1/60
+  const struct {
+    int centred;
+    float finger;  // pixels a frame; to the right pulls the camera left
+  } ends[] = {{0, 30}, {10, -30}};
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end.centred);
+    Slide().ChooseMapItemInstantly(end.centred);
+    RunUntilSlideEnds();
+    const float limit =
+        MapItemsController::GetInstance()->GetMapItemPosition(end.centred == 0 ? 0 : 10);
+    float x = 640;
+    harness.PointerDown({x, 40});
+    harness.RunFrames(1);
+    const float start = CameraX();
+    float furthest = start;
+    for (int frame = 0; frame < 40; ++frame) {
+      x += end.finger;
+      Engine::Input::PointerMove(x, 40);
+      harness.RunFrames(1);
+      furthest = end.finger > 0 ? std::min(furthest, CameraX()) : std::max(furthest, CameraX());
+    }
+    if (end.finger > 0)
+      EXPECT_GE(furthest, std::min(start, limit) - kStep);
+    else
+      EXPECT_LE(furthest, std::max(start, limit) + kStep);
+    const float held = CameraX();
+    for (int frame = 0; frame < 10; ++frame) {
+      x -= end.finger;
+      Engine::Input::PointerMove(x, 40);
+      harness.RunFrames(1);
+    }
+    EXPECT_NEAR(std::abs(CameraX() - held), 10 * kStep, 0.05f) << "the way back is open";
+    harness.PointerUp({x, 40});
+    harness.RunFrames(1);
+    RunUntilSlideEnds();
+  }
 }
 
 TEST_F(MapTest, LocksAndStarsFollowTheStoredProgress) {

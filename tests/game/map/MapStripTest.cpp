@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "audio/AudioController.h"
+#include "audio/AudioStream.h"
 #include "engine/content/PrefsStore.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/format/Random.h"
 #include "game/map/MapItemsController.h"
 #include "game/map/MusicLoop.h"
+#include "game/menu/MainMenuController.h"
 #include "tests/game/map/MapFixture.h"
 #include "tests/support/Harness.h"
 
@@ -89,6 +95,33 @@ TEST(MapStripTest, DeleteAllErasesEveryKeyAndSavesTheEmptyStore) {
 }
 
 using MapMusicTest = MapFixture;
+
+TEST_F(MapMusicTest, TheMenuAndTheMapItemsPlayTheLoopTheirDrawPicks) {
+  using TOLM::Audio::AudioController;
+  using TOLM::Audio::StreamGroup;
+  // Plays through `play` with each seed until every loop came up; checks how each plays.
+  const auto check = [](const std::function<void()>& play) {
+    std::set<std::string> heard;
+    for (std::uint64_t seed = 1; heard.size() < 3 && seed < 60; ++seed) {
+      AudioController::Release(StreamGroup::MUSIC);
+      Engine::Random::Seed(seed);
+      const std::string loop = MusicLoop::ForDraw(Engine::Random::Range(0.0f, 3.0f));
+      Engine::Random::Seed(seed);
+      play();
+      const auto music = AudioController::GetGroup(StreamGroup::MUSIC).GetPlaying(loop);
+      ASSERT_TRUE(music) << loop << " with seed " << seed;
+      EXPECT_EQ(music->Loops(), -1);
+      EXPECT_FLOAT_EQ(music->Stream()->VolumeSelf(), 1);
+      heard.insert(loop);
+    }
+    EXPECT_EQ(heard.size(), 3u);
+  };
+  auto* menu = Engine::World::Current().FindComponent<MainMenuController>();
+  ASSERT_TRUE(menu);
+  check([menu] { menu->PlayMusic(); });
+  OpenMap();
+  check([this] { Item(GameScenes::RUNNING).PlayMusic(); });
+}
 
 TEST_F(MapMusicTest, TheMapKeepsTheMenusLoopAndStartsOneWhenNoneIsPlaying) {
   const auto playing = [] {

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "audio/AudioController.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/TOLMSettings.h"
 #include "game/GameSetup.h"
 #include "game/autoplay/SceneWatch.h"
 #include "game/menu/GoToSceneMenu.h"
@@ -18,6 +22,7 @@
 #include "game/progress/AppData.h"
 #include "scenes/SceneLoader.h"
 #include "tests/support/Harness.h"
+#include "ui/PauseManager.h"
 
 namespace {
 
@@ -47,6 +52,15 @@ class MainMenuTest : public ::testing::Test {
       }
     ADD_FAILURE() << "no age button";
     return {};
+  }
+
+  // The loudest sample mixed since the last call.
+  static float MixedPeak() {
+    std::vector<float> block(2 * 1024);
+    float peak = 0;
+    while (Engine::AudioSystem::GetMixer().Read(block.data(), 1024) > 0)
+      for (const float sample : block) peak = std::max(peak, std::abs(sample));
+    return peak;
   }
 
   Testing::Harness harness;
@@ -90,6 +104,24 @@ TEST_F(MainMenuTest, AnAgeClickedWhileAnotherSwitchRunsChangesNothing) {
       "impossible!"));
   RunUntilSettledIn("MapScene");
   EXPECT_FALSE(AppData::GetInstance().IsGameFivePlus());
+}
+
+// From the tap to the mixer: the project's click sound plays on the real effects group and is
+// heard while the pause holds everything else (the menu's music among it).
+TEST_F(MainMenuTest, AButtonsClickIsHeardThroughTheEffectsGroupEvenWhilePaused) {
+  using TOLM::Audio::AudioController;
+  using TOLM::Audio::StreamGroup;
+  const std::string click = TOLM::TOLMSettings::settings().click_btn_sound;
+  TOLM::PauseManager::SetPause(true);
+  harness.RunFrames(1);
+  MixedPeak();
+  harness.RunFrames(5);
+  ASSERT_EQ(MixedPeak(), 0) << "the paused music is silent";
+  harness.Tap(AgeButton(true));
+  EXPECT_TRUE(AudioController::IsSoundPlaying(click, StreamGroup::FX));
+  EXPECT_FALSE(AudioController::IsSoundPlaying(click, StreamGroup::VOICE));
+  harness.RunFrames(5);
+  EXPECT_GT(MixedPeak(), 0.01f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/format/Random.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/WeightLiftingScene.h"
 #include "game/shell/EndGamePanel.h"
@@ -7,6 +8,7 @@
 #include "game/shell/GlobalScore.h"
 #include "game/shell/LevelShell.h"
 #include "game/shell/ScreenOpacity.h"
+#include "game/shell/TrainerController.h"
 #include "game/weightlifting/WeightLiftProcess.h"
 #include "tests/game/weightlifting/WeightLiftingFixture.h"
 
@@ -196,6 +198,32 @@ TEST_F(WeightLiftProcessTest, TapsBetweenTheEndAndThePanelChangeNothing) {
   RunSeconds(2);
   EXPECT_TRUE(PanelShown());
   EXPECT_FALSE(Find("LiftButton").ActiveSelf()) << "hidden by the panel";
+}
+
+TEST_F(WeightLiftProcessTest, AfterTheLiftTheTrainerWhistlesAndThenSaysHp26) {
+  Start();
+  RunSeconds(6.1);  // the intro lines "hp-18" and "hp-19"
+  const TrainerController& trainer = *TrainerController::GetInstance();
+  ASSERT_TRUE(harness.RunUntil([&] { return !trainer.IsTalking(); }, 20 * 60));
+  const int whistles = Consumed("Trainer", "whistle");
+  ASSERT_TRUE(LiftTheBarbell());
+  const double lifted = Engine::Time::TimeSinceStart();
+  double whistle_heard = -1;
+  double line_heard = -1;
+  ASSERT_TRUE(harness.RunUntil(
+      [&] {
+        const double since = Engine::Time::TimeSinceStart() - lifted;
+        if (whistle_heard < 0 && Playing("VISTOK")) whistle_heard = since;
+        if (line_heard < 0 && Playing("hp-26", true)) line_heard = since;
+        return line_heard >= 0;
+      },
+      10 * 60))
+      << "the trainer never said hp-26";
+  constexpr double kFrames = 3 / 60.0;
+  EXPECT_EQ(Consumed("Trainer", "whistle"), whistles + 1);
+  EXPECT_NEAR(whistle_heard, TrainerController::WHISTLE_SOUND_DELAY, kFrames);
+  EXPECT_GT(trainer.WhistleLength(), TrainerController::WHISTLE_SOUND_DELAY);
+  EXPECT_NEAR(line_heard, trainer.WhistleLength(), kFrames) << "the line waits for the whistle";
 }
 
 }  // namespace
