@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
-#include "scenes/SceneLoader.h"
+#include "foundation/RunEnd.h"
 
 namespace TOLM {
 
@@ -31,8 +31,13 @@ void KeyListener::RemoveKey(Engine::KeyCode key) {
   agent->RefreshCheck();
 }
 
+void KeyListener::BlockWhile(bool (*blocked)()) {
+  blocked_ = blocked;
+  RunEnd::Add(&KeyListener::EndRun);
+}
+
 void KeyListener::Update() {
-  if (SceneLoader::IsLoadingLevel()) return;
+  if (blocked_ && blocked_()) return;
   // By index: a handler may add or remove keys.
   for (std::size_t i = 0; i < keys_to_check.size(); ++i) {
     const Engine::KeyCode key = keys_to_check[i];
