@@ -61,7 +61,7 @@ RANK = {key: i for i, line in enumerate(LAYERS) for key in line}
 
 
 def folder_of(rel_dir):
-    """The table folder that owns files in `rel_dir` (a posix path), or None."""
+    """(folder, table key) of the files in `rel_dir` (a posix path), or None when none owns it."""
     for key in RANK:
         if key.endswith("/*"):
             base = key[:-2]
@@ -80,7 +80,7 @@ def folder_of(rel_dir):
 
 
 def use_problem(user, used):
-    """Why folder `user` may not use folder `used` (both (folder, key) pairs), or None."""
+    """Why `user` may not use `used` (both as folder_of gives them), or None when it may."""
     if user[0] == used[0]:
         return None
     allowed = SEEN_ONLY_BY.get(used[1])
@@ -133,9 +133,9 @@ def cmake_targets(root, lists):
         folder = folder_of(pathlib.PurePosixPath(rel).parent.as_posix())
         text = (root / rel).read_text(encoding="utf-8", errors="replace")
         for match in CMAKE_CALL.finditer(text):
-            if match.group(1) != "target_link_libraries" and folder is not None:
-                name = match.group(2).split()[0] if match.group(2).split() else ""
-                targets[name] = folder
+            words = match.group(2).split()
+            if match.group(1) != "target_link_libraries" and words and folder is not None:
+                targets[words[0]] = folder
     return targets
 
 
