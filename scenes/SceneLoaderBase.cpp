@@ -17,6 +17,7 @@
 #include "scenes/SimulationTransitionHandler.h"
 #include "scenes/TransitionHandlerMain.h"
 #include "scenes/TransitionViaEmpty.h"
+#include "ui/KeyListener.h"
 
 namespace TOLM::SceneManagement {
 
@@ -222,6 +223,8 @@ void SceneLoaderBase::LogMessage(const std::string& text, bool error) {
 
 void SceneLoaderBase::StaticAwake() {
   AwakeStatic::Done(typeid(SceneLoaderBase));
+  // Keys wait while scenes switch; the key listener sits below the loader and cannot ask it.
+  KeyListener::BlockWhile(&IsLoadingLevel);
   ADS::Core::AdsInterop::OnInterstitialClosed(&ContinueLaodSceneAfterOffers);
   ADS::Core::AdsInterop::OnRewardedClosed(&ContinueLaodSceneAfterOffers);
   if (GetCurrentSceneName() != zero_scene) return;

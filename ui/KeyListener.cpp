@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
-#include "scenes/SceneLoader.h"
+#include "engine/runtime/RunState.h"
 
 namespace TOLM {
+
+const Engine::RunState::Registration kRunState{Engine::RunLayer::Ui, "KeyListener",
+                                               &KeyListener::EndRun};
 
 void KeyListener::OnKeyPressed(Handler handler, bool subscribe) {
   if (subscribe) CheckAgent();
@@ -31,8 +34,12 @@ void KeyListener::RemoveKey(Engine::KeyCode key) {
   agent->RefreshCheck();
 }
 
+void KeyListener::BlockWhile(bool (*blocked)()) {
+  blocked_ = blocked;
+}
+
 void KeyListener::Update() {
-  if (SceneLoader::IsLoadingLevel()) return;
+  if (blocked_ && blocked_()) return;
   // By index: a handler may add or remove keys.
   for (std::size_t i = 0; i < keys_to_check.size(); ++i) {
     const Engine::KeyCode key = keys_to_check[i];

@@ -8,7 +8,8 @@
 namespace TOLM {
 
 // Watches a few keys, the back key first of all, and tells its subscribers which went down. It
-// checks only while someone listens, and never while the scene loader switches scenes.
+// checks only while someone listens, and never while its blocking condition holds (the scene
+// loader sets that to its scene switch, from above this layer).
 class KeyListener : public AgentObject<KeyListener> {
  public:
   using Handler = SafeEvent<Engine::KeyCode>::Handler;
@@ -20,6 +21,10 @@ class KeyListener : public AgentObject<KeyListener> {
   static void OnKeyPressed(Handler handler, bool subscribe = true);
   static void AddKey(Engine::KeyCode key, Handler on_pressed = nullptr);
   static void RemoveKey(Engine::KeyCode key);
+  // No key is reported while `blocked` says yes; for this run only.
+  static void BlockWhile(bool (*blocked)());
+  // The condition lasts for one run.
+  static void EndRun() { blocked_ = nullptr; }
 
   void Update() override;
 
@@ -28,6 +33,8 @@ class KeyListener : public AgentObject<KeyListener> {
 
  private:
   void RefreshCheck();
+
+  static inline bool (*blocked_)() = nullptr;
 };
 
 }  // namespace TOLM

@@ -1,7 +1,7 @@
 #include "game/map/MapItem.h"
 
+#include "game/common/MusicLoop.h"
 #include "game/map/MapItemsController.h"
-#include "game/map/MusicLoop.h"
 #include "game/progress/AppData.h"
 #include "scenes/SceneLoader.h"
 

@@ -9,9 +9,9 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/MusicLoop.h"
 #include "game/map/MapItem.h"
 #include "game/map/MapItemsController.h"
-#include "game/map/MusicLoop.h"
 #include "game/progress/AppData.h"
 #include "game/shell/Score.h"
 

@@ -1,6 +1,6 @@
 #include "game/menu/MainMenuController.h"
 
-#include "game/map/MusicLoop.h"
+#include "game/common/MusicLoop.h"
 
 void MainMenuController::Start() {
   if (flumo) flumo->SetTrigger("watchHerself");

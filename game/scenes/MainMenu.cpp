@@ -6,12 +6,12 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
 #include "game/common/CharacterRig.h"
+#include "game/common/MenuUi.h"
+#include "game/common/UiParts.h"
+#include "game/common/WorldParts.h"
 #include "game/menu/FlumoMenuAnimator.h"
 #include "game/menu/GoToSceneMenu.h"
 #include "game/menu/MainMenuController.h"
-#include "game/menu/MenuUi.h"
-#include "game/menu/WorldParts.h"
-#include "game/shell/UiParts.h"
 
 namespace {
 

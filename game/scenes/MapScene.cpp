@@ -7,15 +7,15 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/common/MenuUi.h"
+#include "game/common/UiParts.h"
+#include "game/common/WorldParts.h"
 #include "game/map/BonusGameItem.h"
 #include "game/map/CutSceneItem.h"
 #include "game/map/MapItem.h"
 #include "game/map/MapItemsController.h"
 #include "game/map/MapSlide.h"
-#include "game/menu/MenuUi.h"
-#include "game/menu/WorldParts.h"
 #include "game/shell/Score.h"
-#include "game/shell/UiParts.h"
 
 namespace {
 

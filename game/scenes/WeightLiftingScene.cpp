@@ -7,11 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/common/CharacterRig.h"
-#include "game/indicators/WeightIndicator.h"
-#include "game/menu/MenuUi.h"
-#include "game/menu/WorldParts.h"
+#include "game/common/MenuUi.h"
+#include "game/common/WorldParts.h"
 #include "game/shell/LevelShell.h"
 #include "game/weightlifting/BarbellAnimations.h"
+#include "game/weightlifting/WeightIndicator.h"
 #include "game/weightlifting/WeightLiftProcess.h"
 
 namespace {

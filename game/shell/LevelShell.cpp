@@ -8,7 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/CharacterRig.h"
-#include "game/menu/MenuUi.h"
+#include "game/common/MenuUi.h"
+#include "game/common/UiParts.h"
 #include "game/shell/Effects.h"
 #include "game/shell/EndGamePanel.h"
 #include "game/shell/EndLevelButton.h"
@@ -18,7 +19,6 @@
 #include "game/shell/ScreenOpacity.h"
 #include "game/shell/TrainerAnimations.h"
 #include "game/shell/TrainerController.h"
-#include "game/shell/UiParts.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/core/SceneObject.h"
-#include "game/menu/WorldParts.h"
+#include "game/common/WorldParts.h"
 #include "game/shell/GlobalScore.h"
 
 namespace {

@@ -54,6 +54,20 @@ TEST_F(KeyListenerTest, AddKeyWithAHandlerSubscribesIt) {
   EXPECT_EQ(heard, std::vector<KeyCode>{KeyCode::F});
 }
 
+bool keys_blocked = false;
+
+TEST_F(KeyListenerTest, NoKeyIsReportedWhileTheBlockingConditionHolds) {
+  keys_blocked = true;
+  KeyListener::BlockWhile([] { return keys_blocked; });
+  KeyListener::OnKeyPressed(record);
+  Press(KeyCode::Back);
+  EXPECT_TRUE(heard.empty());
+  keys_blocked = false;
+  Press(KeyCode::Back);
+  EXPECT_EQ(heard, std::vector<KeyCode>{KeyCode::Back});
+}
+
+// The scenes' start-up blocks keys on the loader's switch.
 TEST_F(KeyListenerTest, TheBackKeyDuringASceneSwitchReachesNobody) {
   std::vector<KeyCode> other;
   KeyListener::OnKeyPressed(record);

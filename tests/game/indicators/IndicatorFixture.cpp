@@ -4,8 +4,8 @@
 #include "audio/AudioStartup.h"
 #include "engine/runtime/StartupInitializers.h"
 #include "foundation/TOLMSettings.h"
-#include "game/menu/MenuUi.h"
-#include "game/shell/UiParts.h"
+#include "game/common/MenuUi.h"
+#include "game/common/UiParts.h"
 
 IndicatorFixture::IndicatorFixture() {
   Engine::StartupInitializers::Clear();

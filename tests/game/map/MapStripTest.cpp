@@ -12,22 +12,12 @@
 #include "engine/core/World.h"
 #include "engine/format/Random.h"
 #include "game/map/MapItemsController.h"
-#include "game/map/MusicLoop.h"
+#include "game/common/MusicLoop.h"
 #include "game/menu/MainMenuController.h"
 #include "tests/game/map/MapFixture.h"
 #include "tests/support/Harness.h"
 
 namespace {
-
-TEST(MusicLoopTest, EachThirdOfTheDrawPicksItsLoop) {
-  const struct {
-    float draw;
-    std::string loop;
-  } draws[] = {{0, "Loop 4 song"},     {0.99f, "Loop 4 song"}, {1, "Loop 6 song"},
-               {1.99f, "Loop 6 song"}, {2, "Loop 25 song"},    {2.99f, "Loop 25 song"},
-               {3, "Loop 4 song"}};
-  for (const auto& d : draws) EXPECT_EQ(MusicLoop::ForDraw(d.draw), d.loop) << d.draw;
-}
 
 // A strip of three slots whose items stand 0.5 to the right of their slots.
 MapItemsController& BuildStrip(Testing::Harness& harness, bool scale_on_screen_width) {

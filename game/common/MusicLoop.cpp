@@ -1,4 +1,4 @@
-#include "game/map/MusicLoop.h"
+#include "game/common/MusicLoop.h"
 
 #include <algorithm>
 #include <array>

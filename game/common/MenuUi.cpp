@@ -1,11 +1,11 @@
-#include "game/menu/MenuUi.h"
+#include "game/common/MenuUi.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "foundation/ServiceContainer.h"
-#include "game/shell/UiParts.h"
+#include "game/common/UiParts.h"
 #include "ui/ButtonClickSound.h"
 
 Engine::RectTransform& MenuUi::Canvas(const std::string& name) {

@@ -1,4 +1,4 @@
-#include "game/shell/UiParts.h"
+#include "game/common/UiParts.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "game/indicators/WeightIndicator.h"
+#include "game/weightlifting/WeightIndicator.h"
 
 #include "game/weightlifting/WeightLiftProcess.h"
 

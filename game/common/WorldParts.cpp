@@ -1,4 +1,4 @@
-#include "game/menu/WorldParts.h"
+#include "game/common/WorldParts.h"
 
 namespace {
 
