@@ -19,7 +19,7 @@ struct AppOptions {
   int window_height = 720;
   bool fullscreen = false;
   std::string screenshot;  // render offscreen, save frame `at_frame` to this PNG file and stop
-  long at_frame = 1;
+  long at_frame = 0;  // 0: the first frame where the first scene is fully shown
   bool autoplay = false;  // the game plays itself through these levels
   std::vector<GameScenes> autoplay_levels;
   bool help = false;

@@ -24,8 +24,10 @@ BackendChoice ChooseBackend(const AppOptions& options, bool sdl_built,
   const bool display =
       Set(env, "DISPLAY") || Set(env, "WAYLAND_DISPLAY") || Set(env, "SDL_VIDEODRIVER");
   if (!options.screenshot.empty()) {
+    // No window shows, so no display is needed, not even one that fails to answer.
     choice.kind = BackendKind::Sdl;
-    if (!display) choice.video_driver = "dummy";
+    if (!Set(env, "SDL_VIDEODRIVER")) choice.video_driver = "dummy";
+    choice.audio_driver = "dummy";
     return choice;
   }
   if (!display) {

@@ -32,7 +32,7 @@ TEST(AppOptionsTest, ReadsTheWindowAndScreenshotOptions) {
   EXPECT_EQ(defaults.window_width, 1280);
   EXPECT_EQ(defaults.window_height, 720);
   EXPECT_FALSE(defaults.fullscreen);
-  EXPECT_EQ(defaults.at_frame, 1);
+  EXPECT_EQ(defaults.at_frame, 0) << "the first fully shown frame";
 }
 
 TEST(AppOptionsTest, BadInputGivesAClearError) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -35,6 +36,49 @@ TEST(FlumoScreenshotTest, SavesTheAskedForFrameWithoutADisplay) {
   ASSERT_EQ(std::system(command.c_str()), 0);
   ASSERT_TRUE(std::filesystem::exists(shot));
   EXPECT_EQ(PngSize(shot), (std::pair<std::uint32_t, std::uint32_t>{640, 360}));
+}
+
+// The start fade hides the first frames: a black picture packs into a few kilobytes, the menu
+// into hundreds.
+TEST(FlumoScreenshotTest, TheDefaultFrameShowsTheFirstSceneFully) {
+#ifndef FLUMO_HAS_SDL
+  GTEST_SKIP() << "built without the SDL backend";
+#endif
+  const auto dir = std::filesystem::temp_directory_path() / "flumo-screenshot-default-test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto shoot = [&](const std::string& name, const std::string& extra) {
+    const auto shot = dir / name;
+    const std::string command = "env -u SDL_VIDEODRIVER " + std::string(FLUMO_EXE) +
+                                " --screenshot " + shot.string() + extra + " --data-dir " +
+                                dir.string() + " 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return std::filesystem::exists(shot) ? std::filesystem::file_size(shot) : 0;
+  };
+  const auto black = shoot("first.png", " --at-frame 1");
+  const auto shown = shoot("default.png", "");
+  ASSERT_GT(black, 0u);
+  EXPECT_GT(shown, 10 * black);
+}
+
+TEST(FlumoDisplayTest, ADisplayThatDoesNotAnswerFallsBackToHeadless) {
+#ifndef FLUMO_HAS_SDL
+  GTEST_SKIP() << "built without the SDL backend";
+#endif
+  const auto dir = std::filesystem::temp_directory_path() / "flumo-dead-display-test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto err = dir / "stderr.txt";
+  // SDL's fallback driver leaves a system library's memory behind, which is not this test's
+  // business.
+  const std::string command =
+      "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:9876 ASAN_OPTIONS=detect_leaks=0 " +
+      std::string(FLUMO_EXE) + " --frames 30 --data-dir " + dir.string() + " 2>" + err.string();
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(err);
+  const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(said.find("no display answered"), std::string::npos) << said;
+  EXPECT_NE(said.find("running headless"), std::string::npos) << said;
 }
 
 }  // namespace

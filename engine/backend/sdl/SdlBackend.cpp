@@ -1,13 +1,28 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include <optional>
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
+#include <SDL.h>
+
+#include "engine/backend/sdl/DrawListRenderer.h"
+#include "engine/backend/sdl/EventPump.h"
+#include "engine/backend/sdl/FrameClock.h"
+#include "engine/backend/sdl/ImGuiOverlay.h"
+#include "engine/backend/sdl/LanguageNames.h"
 #include "engine/backend/sdl/Screenshot.h"
+#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/backend/sdl/TextRenderer.h"
+#include "engine/backend/sdl/TextureCache.h"
+#include "engine/backend/sdl/TtfTextMeasurer.h"
 #include "engine/content/DataFolders.h"
+#include "engine/log/Log.h"
 #include "engine/overlay/Overlay.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/TextMeasurer.h"
+#include "engine/render/DrawList.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 namespace {
@@ -24,55 +39,64 @@ void ReportDpi(SDL_Window* window) {
     Screen::SetDpi(dpi);
 }
 
+struct ScreenshotRequest {
+  std::filesystem::path file;
+  int multiplier;
+};
+
 }  // namespace
 
+struct SdlBackend::Parts {
+  Parts(SdlBackend& backend, Runtime& runtime, const SdlSettings& settings)
+      : window(settings),
+        textures(window.Renderer()),
+        text(window.Renderer(), settings.fonts),
+        measurer(text),
+        renderer(window.Renderer(), textures, text),
+        overlay(window, settings.fonts),
+        events(window, runtime,
+               {[this](const SDL_Event& event) { overlay.ProcessEvent(event); },
+                settings.text_input, [&backend](KeyCode key) { backend.OnKey(key); }}) {}
+
+  SdlWindow window;
+  TextureCache textures;
+  TextRenderer text;
+  TtfTextMeasurer measurer;
+  DrawListRenderer renderer;
+  ImGuiOverlay overlay;
+  EventPump events;
+  std::optional<SdlAudio> audio;
+  FrameClock clock;
+  DrawList list;
+  std::optional<ScreenshotRequest> screenshot;
+  bool screenshot_saved = false;
+  long frames_drawn = 0;
+};
+
 SdlBackend::SdlBackend(Runtime& runtime, SdlSettings settings)
-    : runtime_(runtime),
+    : Backend(runtime),
       settings_(std::move(settings)),
-      window_(settings_),
-      textures_(window_.Renderer()),
-      text_(window_.Renderer(), settings_.fonts),
-      measurer_(text_),
-      renderer_(window_.Renderer(), textures_, text_),
-      overlay_(window_, settings_.fonts),
-      events_(window_, runtime,
-              {[this](const SDL_Event& event) { overlay_.ProcessEvent(event); },
-               settings_.text_input, [this](KeyCode key) { OnKey(key); }}),
-      audio_(AudioSystem::GetMixer(), settings_.audio_driver),
-      self_(std::make_shared<SdlBackend*>(this)) {
-  TextMeasurer::Install(&measurer_);
-  Overlay::Install(&overlay_);
-  SyncScreenSize();
-  ReportDpi(window_.Window());
-  runtime_.AddHook(Runtime::Hook::FrameStart, [self = self_] {
-    if (*self) (*self)->StartFrame();
-  });
-  runtime_.AddHook(Runtime::Hook::Render, [self = self_] {
-    if (*self) (*self)->Render();
-  });
+      parts_(std::make_unique<Parts>(*this, runtime, settings_)) {
+  ReportDpi(parts_->window.Window());
+  Attach();
 }
 
 SdlBackend::~SdlBackend() {
-  *self_ = nullptr;
-  Overlay::Install(nullptr);
-  TextMeasurer::Install(nullptr);
+  Detach();
 }
 
 long SdlBackend::Run(long frames, const std::function<bool()>& stop) {
   long done = 0;
   double last_tick = Seconds(), last_frame = last_tick;
-  auto more = [&] {
-    return (frames < 0 || done < frames) && !runtime_.QuitRequested() && !(stop && stop());
-  };
-  while (more()) {
+  while (MoreFrames(done, frames, stop)) {
     const double now = Seconds();
-    int due = clock_.Advance(now - last_tick);
+    int due = parts_->clock.Advance(now - last_tick);
     last_tick = now;
     if (due == 0) {
-      SDL_Delay(static_cast<Uint32>(clock_.UntilNext() * 1000));
+      SDL_Delay(static_cast<Uint32>(parts_->clock.UntilNext() * 1000));
       continue;
     }
-    for (; due > 0 && more(); --due, ++done) {
+    for (; due > 0 && MoreFrames(done, frames, stop); --due, ++done) {
       const double start = Seconds();
       Step(start - last_frame);
       last_frame = start;
@@ -81,54 +105,92 @@ long SdlBackend::Run(long frames, const std::function<bool()>& stop) {
   return done;
 }
 
-void SdlBackend::Step(double real_seconds) {
-  runtime_.Frame(real_seconds);
-}
-
 void SdlBackend::RequestScreenshot(std::filesystem::path file, int multiplier) {
-  screenshot_ = Screenshot{std::move(file), multiplier};
+  parts_->screenshot = ScreenshotRequest{std::move(file), multiplier};
 }
 
-void SdlBackend::SyncScreenSize() {
-  const SDL_Point size = window_.DrawableSize();
-  if (size.x > 0 && size.y > 0 && (size.x != Screen::Width() || size.y != Screen::Height()))
-    Screen::SetSize(size.x, size.y);
+bool SdlBackend::ScreenshotSaved() const {
+  return parts_->screenshot_saved;
 }
 
-void SdlBackend::StartFrame() {
-  SyncScreenSize();
-  events_.Pump();
+bool SdlBackend::AudioPlaying() const {
+  return parts_->audio && parts_->audio->Playing();
+}
+
+SDL_Window* SdlBackend::NativeWindow() const {
+  return parts_->window.Window();
+}
+
+void SdlBackend::PumpEvents() {
+  parts_->events.Pump();
+}
+
+PixelSize SdlBackend::DrawableSize() const {
+  const SDL_Point size = parts_->window.DrawableSize();
+  return {size.x, size.y};
+}
+
+Overlay* SdlBackend::TheOverlay() {
+  return &parts_->overlay;
+}
+
+const TextMeasurer* SdlBackend::TheTextMeasurer() const {
+  return &parts_->measurer;
+}
+
+void SdlBackend::OpenAudio(Mixer& mixer) {
+  parts_->audio.emplace(mixer, settings_.audio_driver);
+}
+
+Application::UrlOpener SdlBackend::MakeUrlOpener() {
+  // Without a display nobody would see the browser (screenshots, tests).
+  if (!parts_->window.HasDisplay()) return {};
+  return [](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open " + url + ": " + SDL_GetError());
+  };
+}
+
+std::string SdlBackend::PreferredLanguage() const {
+  if (!settings_.system_language) return {};
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  std::string language;
+  for (const SDL_Locale* l = locales; l && l->language && language.empty(); ++l)
+    language = EnglishLanguageName(l->language);
+  SDL_free(locales);
+  return language;
 }
 
 void SdlBackend::OnKey(KeyCode key) {
-  if (key == KeyCode::F11) window_.SetFullscreen(!window_.IsFullscreen());
+  if (key == KeyCode::F11) parts_->window.SetFullscreen(!parts_->window.IsFullscreen());
   if (key != KeyCode::F12) return;
   const std::filesystem::path folder =
       settings_.screenshot_folder.empty() ? DataFolders::Data() : settings_.screenshot_folder;
   RequestScreenshot(folder / ("screenshot-" + std::to_string(Time::FrameCount()) + ".png"));
 }
 
-void SdlBackend::Render() {
-  text_.Sweep(++frames_drawn_);
-  list_.Clear();
-  list_.SetClearColor(Color::Black());
-  for (const DrawListBuilder& build : settings_.draw_list_builders) build(list_);
+void SdlBackend::Present() {
+  Parts& p = *parts_;
+  p.text.Sweep(++p.frames_drawn);
+  p.list.Clear();
+  p.list.SetClearColor(Color::Black());
+  for (const DrawListBuilder& build : settings_.draw_list_builders) build(p.list);
   Overlay::DrawFrame();
-  if (screenshot_) SaveScreenshot();
-  renderer_.Draw(list_, Screen::Height());
-  overlay_.Render();
-  SDL_RenderPresent(window_.Renderer());
+  if (p.screenshot) SaveScreenshot();
+  p.renderer.Draw(p.list, Screen::Height());
+  p.overlay.Render();
+  SDL_RenderPresent(p.window.Renderer());
 }
 
 void SdlBackend::SaveScreenshot() {
-  const Screenshot shot = std::move(*screenshot_);
-  screenshot_.reset();
+  Parts& p = *parts_;
+  const ScreenshotRequest shot = std::move(*p.screenshot);
+  p.screenshot.reset();
   const SDL_Point screen{Screen::Width(), Screen::Height()};
-  screenshot_saved_ = Engine::Screenshot::Save(
-      window_.Renderer(), screen, shot.multiplier,
+  p.screenshot_saved = Engine::Screenshot::Save(
+      p.window.Renderer(), screen, shot.multiplier,
       [&](float pixel_scale) {
-        renderer_.Draw(list_, screen.y, pixel_scale);
-        overlay_.Render();
+        p.renderer.Draw(p.list, screen.y, pixel_scale);
+        p.overlay.Render();
       },
       shot.file);
 }

@@ -29,6 +29,8 @@ struct SdlSettings {
   std::vector<DrawListBuilder> draw_list_builders{&WorldRenderer::Build};
   // Receives text the player types (UTF-8), for text fields.
   std::function<void(std::string_view)> text_input;
+  // Whether the game takes the system's preferred language (off: the language already set).
+  bool system_language = false;
   // Where F12 saves screenshots; empty: the data folder.
   std::filesystem::path screenshot_folder;
   FontFiles fonts = FontFiles::System();

@@ -12,9 +12,20 @@ namespace {
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+std::string CurrentDriver() {
+  return SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+}
+
 bool WithoutDisplay() {
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const std::string driver = CurrentDriver();
   return driver == "offscreen" || driver == "dummy";
+}
+
+// X servers without a window manager ignore a full-screen request while SDL takes the display's
+// size for granted, so the game would draw for a size it does not have. A borderless window
+// the size of the display is full screen with a window manager or without one.
+bool BorderlessFullscreen() {
+  return CurrentDriver() == "x11";
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
@@ -32,9 +43,15 @@ SdlWindow::SdlWindow(const SdlSettings& settings) {
   // A driver the settings name wins over the environment's.
   if (!settings.video_driver.empty())
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, settings.video_driver.c_str(), SDL_HINT_OVERRIDE);
+  const bool driver_asked = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("Cannot start SDL video");
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (WithoutDisplay() && !driver_asked) {
+    const std::string fallback = CurrentDriver();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error("Cannot open a window: no display answered (SDL fell back to its " +
+                             fallback + " driver, which shows nothing)");
+  }
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              settings.width, settings.height, flags);
   if (!window_) {
@@ -47,6 +64,7 @@ SdlWindow::SdlWindow(const SdlSettings& settings) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     Fail("Cannot create a renderer");
   }
+  if (settings.fullscreen) SetFullscreen(true);
 }
 
 SdlWindow::~SdlWindow() {
@@ -69,13 +87,44 @@ SDL_FPoint SdlWindow::PixelsPerPoint() const {
   return {static_cast<float>(drawable.x) / w, static_cast<float>(drawable.y) / h};
 }
 
-bool SdlWindow::IsFullscreen() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+bool SdlWindow::HasDisplay() const {
+  return !WithoutDisplay();
 }
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
-  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+  if (fullscreen == fullscreen_) return;
+  if (fullscreen) {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  }
+  const bool changed = BorderlessFullscreen() ? SetBorderlessFullscreen(fullscreen)
+                                              : SetDesktopFullscreen(fullscreen);
+  if (!changed) {
     Log::Warning(std::string("Cannot change the window to or from full screen: ") + SDL_GetError());
+    return;
+  }
+  fullscreen_ = fullscreen;
+}
+
+bool SdlWindow::SetDesktopFullscreen(bool fullscreen) {
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    return false;
+  // Some drivers keep the display's size after leaving full screen.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (!fullscreen && (w != windowed_.w || h != windowed_.h))
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+  return true;
+}
+
+bool SdlWindow::SetBorderlessFullscreen(bool fullscreen) {
+  SDL_Rect target = windowed_;
+  if (fullscreen && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &target) != 0)
+    return false;
+  SDL_SetWindowBordered(window_, fullscreen ? SDL_FALSE : SDL_TRUE);
+  SDL_SetWindowSize(window_, target.w, target.h);
+  SDL_SetWindowPosition(window_, target.x, target.y);
+  return true;
 }
 
 SDL_FPoint SdlWindow::FromWindow(float x, float y) const {

@@ -6,7 +6,9 @@
 namespace Engine {
 
 // The game's window and its renderer: accelerated with vsync where the system offers it, the
-// software renderer otherwise (always with the offscreen and dummy video drivers).
+// software renderer otherwise (always with the offscreen and dummy video drivers). A driver
+// without a display is only used when asked for: SDL falls back to one by itself when the
+// display does not answer, and the game would run in a window nobody sees.
 class SdlWindow {
  public:
   explicit SdlWindow(const SdlSettings& settings);  // throws std::runtime_error
@@ -24,12 +26,20 @@ class SdlWindow {
   // events give them, and of a touch, given as fractions of the window.
   SDL_FPoint FromWindow(float x, float y) const;
   SDL_FPoint FromTouch(float x, float y) const;
-  bool IsFullscreen() const;
+  // Whether windows show on a screen (not the offscreen or dummy driver).
+  bool HasDisplay() const;
+  bool IsFullscreen() const { return fullscreen_; }
   void SetFullscreen(bool fullscreen);
 
  private:
+  // Each false (SDL's error set) when the window could not change.
+  bool SetDesktopFullscreen(bool fullscreen);
+  bool SetBorderlessFullscreen(bool fullscreen);
+
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool fullscreen_ = false;
+  SDL_Rect windowed_{};  // where the window was before it covered the display
 };
 
 }  // namespace Engine

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <vector>
 
+#include <SDL.h>
+
 #include "engine/audio/AudioSystem.h"
 #include "tests/engine/backend/sdl/BackendFixture.h"
 

@@ -26,6 +26,7 @@ class BackendFixture : public ::testing::Test {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     root = std::filesystem::temp_directory_path() /
            (std::string("flumo-sdl-") + test->test_suite_name() + "-" + test->name());
+    std::filesystem::remove_all(root);  // what an earlier run left
     std::filesystem::create_directories(root / "Sprites");
     Svg("bar", 200, 40, "#ff0000");
     Svg("square", 100, 100, "#00ff00");

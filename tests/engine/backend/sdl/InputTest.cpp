@@ -220,17 +220,23 @@ TEST_F(InputTest, WindowEventsBecomeApplicationEvents) {
 }
 
 TEST_F(InputTest, F11SwitchesFullScreenAndF12SavesAScreenshot) {
-  const auto fullscreen = [&] {
-    return (SDL_GetWindowFlags(backend->NativeWindow()) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_Rect display{};
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+  ASSERT_NE(display.w, 640);
+  const auto press = [&](SDL_Keycode sym, SDL_Scancode code) {
+    Push(Key(SDL_KEYDOWN, sym, code));
+    Push(Key(SDL_KEYUP, sym, code));
+    backend->Step();
   };
-  ASSERT_FALSE(fullscreen());
-  Push(Key(SDL_KEYDOWN, SDLK_F11, SDL_SCANCODE_F11));
+  // The game draws for the size the window really has, both ways.
+  press(SDLK_F11, SDL_SCANCODE_F11);
   backend->Step();
-  EXPECT_TRUE(fullscreen());
-  Push(Key(SDL_KEYUP, SDLK_F11, SDL_SCANCODE_F11));
-  Push(Key(SDL_KEYDOWN, SDLK_F11, SDL_SCANCODE_F11));
+  EXPECT_EQ(Screen::Width(), display.w);
+  EXPECT_EQ(Screen::Height(), display.h);
+  press(SDLK_F11, SDL_SCANCODE_F11);
   backend->Step();
-  EXPECT_FALSE(fullscreen());
+  EXPECT_EQ(Screen::Width(), 640);
+  EXPECT_EQ(Screen::Height(), 360);
 
   Push(Key(SDL_KEYDOWN, SDLK_F12, SDL_SCANCODE_F12));
   backend->Step();

@@ -3,10 +3,10 @@
 namespace Engine::Testing {
 namespace {
 
-bool Lit(SDL_Color c) {
+bool Lit(Rgba c) {
   return !Black(c);
 }
-bool Grey(SDL_Color c) {
+bool Grey(Rgba c) {
   return c.r > 80 && c.r == c.g && c.g == c.b;
 }
 
@@ -43,8 +43,7 @@ TEST_F(OverlayVisualTest, AreasAndScrollViewsPlaceTheirWidgets) {
   EXPECT_EQ(scroll, (Vector2{0, 480}));
   // The slider's grab three quarters along; the red tint on the toggle.
   EXPECT_GT(image.Count({900, 100, 300, 30}, Lit), 300 * 30 / 2);
-  EXPECT_GT(image.Count({900, 200, 120, 40}, [](SDL_Color c) { return c.r > 100 && c.g < 20; }),
-            2000);
+  EXPECT_GT(image.Count({900, 200, 120, 40}, [](Rgba c) { return c.r > 100 && c.g < 20; }), 2000);
   EXPECT_FLOAT_EQ(slider, 0.75f);
 }
 

@@ -1,30 +1,21 @@
 #pragma once
-#include <SDL.h>
-
 #include "tests/engine/backend/sdl/Pixels.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace Engine::Testing {
 
 // A renderer drawing into memory: no window, no video driver.
 class SoftwareTarget {
  public:
-  SoftwareTarget(int width, int height)
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
-        renderer_(SDL_CreateSoftwareRenderer(surface_)) {
-    Clear();
-  }
-  ~SoftwareTarget() {
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-  }
+  SoftwareTarget(int width, int height);
+  ~SoftwareTarget();
   SoftwareTarget(const SoftwareTarget&) = delete;
   SoftwareTarget& operator=(const SoftwareTarget&) = delete;
 
   SDL_Renderer* Renderer() const { return renderer_; }
-  void Clear() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-  }
+  void Clear();
   Pixels Read() const { return Pixels(surface_); }
 
  private:

@@ -89,7 +89,7 @@ class VisualTest : public BackendFixture {
   }
 
   // Where a label's text lies in the image, from the measure the layout used.
-  static SDL_Rect LabelBox(const char* text, int centre_row) {
+  static PixelRect LabelBox(const char* text, int centre_row) {
     const Vector2 size = TextMeasurer::Current().Measure(text, 0.8f * 72, true);
     return {kCentreX + 3 * 72 - static_cast<int>(size.x / 2),
             centre_row - static_cast<int>(size.y / 2), static_cast<int>(size.x),
@@ -114,11 +114,11 @@ TEST_F(VisualTest, SpritesAreTurnedAsTheirTransformsSay) {
 TEST_F(VisualTest, TextIsDrawnWhereItWasMeasured) {
   const Pixels image = Capture();
   for (const auto& [text, row] : {std::pair{"Flumo", kCentreY - 216}, {"Привет", kCentreY - 108}}) {
-    const SDL_Rect box = LabelBox(text, row);
+    const PixelRect box = LabelBox(text, row);
     ASSERT_GT(box.w, 100) << text << " measured with a real font";
     EXPECT_GT(image.Count(box, Bright), box.w * box.h / 20) << text;
     // Ink reaches both ends of the measured line and nothing lies beside it.
-    const SDL_Rect left{box.x, box.y, box.w / 5, box.h},
+    const PixelRect left{box.x, box.y, box.w / 5, box.h},
         right{box.x + box.w * 4 / 5, box.y, box.w / 5, box.h};
     EXPECT_GT(image.Count(left, Bright), 0) << text;
     EXPECT_GT(image.Count(right, Bright), 0) << text;
@@ -138,7 +138,7 @@ TEST_F(VisualTest, FilledImageCoversItsSectorTrianglesBlendAndClip) {
   }
   EXPECT_FALSE(image.Is(cx + 100, cy, Blue)) << "outside the image";
 
-  const SDL_Color grey = image.At(1100, 720 - 550);
+  const Rgba grey = image.At(1100, 720 - 550);
   EXPECT_NEAR(grey.r, 128, 8);
   EXPECT_NEAR(grey.g, 128, 8);
   EXPECT_TRUE(image.Is(100, 720 - 650, Yellow));
@@ -147,13 +147,13 @@ TEST_F(VisualTest, FilledImageCoversItsSectorTrianglesBlendAndClip) {
 
 TEST_F(VisualTest, OverlayIsDrawnOverTheScene) {
   const Pixels image = Capture();
-  const SDL_Rect button{1000, 640, 200, 50};
-  const auto grey = [](SDL_Color c) { return c.r > 80 && c.r < 140 && c.r == c.g && c.g == c.b; };
+  const PixelRect button{1000, 640, 200, 50};
+  const auto grey = [](Rgba c) { return c.r > 80 && c.r < 140 && c.r == c.g && c.g == c.b; };
   EXPECT_GT(image.Count(button, grey), button.w * button.h / 2);
   EXPECT_GT(image.Count(button, Bright), 20) << "its label";
-  EXPECT_EQ(image.Count({980, 640, 15, 50}, [](SDL_Color c) { return !Black(c); }), 0);
+  EXPECT_EQ(image.Count({980, 640, 15, 50}, [](Rgba c) { return !Black(c); }), 0);
   // A rich-text label: its tags style the text instead of showing.
-  const SDL_Rect label{1000, 400, 260, 40};
+  const PixelRect label{1000, 400, 260, 40};
   EXPECT_GT(image.Count(label, Bright), 30);
   EXPECT_GT(image.Count(label, Red), 30);
   EXPECT_EQ(image.Count({1160, 400, 100, 40}, Bright), 0) << "no tag text after the label";
@@ -164,10 +164,10 @@ TEST_F(VisualTest, EnlargedScreenshotsRedrawAtTheirSize) {
   ASSERT_EQ(image.Width(), 2560);
   ASSERT_EQ(image.Height(), 1440);
   EXPECT_NEAR(image.Run(2 * (kCentreX - 2 * 72), 2 * kCentreY, true, Green), 144, 5);
-  const SDL_Rect box = LabelBox("Flumo", kCentreY - 216);
-  const SDL_Rect twice{2 * box.x, 2 * box.y, 2 * box.w, 2 * box.h};
+  const PixelRect box = LabelBox("Flumo", kCentreY - 216);
+  const PixelRect twice{2 * box.x, 2 * box.y, 2 * box.w, 2 * box.h};
   // Text drawn again at twice the size has solid cores a stretched copy would blur.
-  EXPECT_GT(image.Count(twice, [](SDL_Color c) { return c.r == 255 && c.g == 255; }), 400);
+  EXPECT_GT(image.Count(twice, [](Rgba c) { return c.r == 255 && c.g == 255; }), 400);
 }
 
 }  // namespace
