@@ -9,7 +9,6 @@
 #include "engine/content/Resources.h"
 #include "engine/format/Random.h"
 #include "engine/input/Input.h"
-#include "engine/ui/TextInput.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Application.h"
@@ -17,6 +16,7 @@
 #include "engine/runtime/StartupInitializers.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/TextInput.h"
 
 namespace Engine {
 namespace {
@@ -41,7 +41,7 @@ Runtime::Runtime() {
   Tweens::Reset();
   g_current = this;
   g_main_thread = std::this_thread::get_id();
-  scenes_.activeSceneChanged.Add([this](Scene, Scene now) { history_.push_back(now.name); });
+  scenes_.activeSceneChanged.Add([this](Scene, Scene now) { history_.Add(now.name); });
 }
 
 Runtime::~Runtime() {
