@@ -82,7 +82,7 @@ std::string CheckRunPaths(const AppOptions& options) {
   return "";
 }
 
-// A run nothing ends but the player keeps to real time instead of spinning a core.
+// With nothing but the player to end it, a run keeps to real time instead of spinning a core.
 void RunAtRealTime(Engine::Runtime& runtime, Engine::HeadlessBackend& backend) {
   using namespace std::chrono;
   FramePacer pacer(
@@ -133,6 +133,9 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
+  const AssetsFolder assets =
+      FindAssetsFolder(ExecutablePath(argv[0]), std::getenv("FLUMO_ASSETS"));
+  if (!assets.error.empty()) return Refuse(assets.error);
   // The player's own saves stay out of a game that plays itself.
   std::optional<ScratchFolder> scratch;
   if (options.autoplay && options.data_dir.empty()) {
@@ -146,9 +149,6 @@ int main(int argc, char** argv) {
   if (const std::string error = CheckRunPaths(options); !error.empty()) return Refuse(error);
 
   Engine::Runtime runtime;
-  const AssetsFolder assets =
-      FindAssetsFolder(ExecutablePath(argv[0]), std::getenv("FLUMO_ASSETS"));
-  if (!assets.error.empty()) return Refuse(assets.error);
   Engine::Resources::SetRoot(assets.path);
   ApplyDeviceOptions(options);
   SetUpGame(runtime);
