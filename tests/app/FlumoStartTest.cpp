@@ -117,4 +117,14 @@ TEST_F(FlumoStartTest, AutoplayLeavesThePlayersOwnSavesAlone) {
   EXPECT_EQ(fs::directory_iterator(dir / "tmp"), fs::directory_iterator());  // scratch is gone
 }
 
+TEST_F(FlumoStartTest, AnAutoplayThatFailsEndsTheHeadlessRun) {
+  fs::create_directories(dir / "empty-assets");  // no map to find
+  const Ended run = Run("--headless --autoplay --report " + (dir / "r.json").string(),
+                        "FLUMO_ASSETS=" + (dir / "empty-assets").string() + " timeout 120");
+  ASSERT_EQ(run.code, 0) << run.errors;  // 124 when the time-out had to end it
+  const nlohmann::json autoplay = Report(dir / "r.json")["progress"]["autoplay"];
+  EXPECT_EQ(autoplay["finished"], false);
+  EXPECT_NE(autoplay["failure"], "");
+}
+
 }  // namespace
