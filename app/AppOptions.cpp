@@ -75,8 +75,10 @@ std::string CheckCombinations(const AppOptions& o, bool at_frame_given) {
 
 const char* AppUsage() {
   return "Usage: flumo [options]\n"
-         "  --headless            run without a window or sound device\n"
-         "  --frames N            stop after N frames (60 frames are one second)\n"
+         "  --headless            run without a window or sound device; with neither --frames\n"
+         "                        nor --autoplay it keeps to real time, 60 frames a second\n"
+         "  --frames N            stop after N frames (60 frames are one second); headless,\n"
+         "                        as fast as the machine goes\n"
          "  --data-dir DIR        keep saves in DIR (and caches in DIR/cache)\n"
          "  --seed N              seed of the game's random numbers (default 1)\n"
          "  --platform NAME       android or desktop (default desktop)\n"
@@ -89,8 +91,15 @@ const char* AppUsage() {
          "                        the first scene is fully shown)\n"
          "  --autoplay[=LEVELS]   the game plays itself: picks an age and plays the levels\n"
          "                        named (comma-separated, e.g. WEIGHT_LIFTING,RUNNING;\n"
-         "                        default WEIGHT_LIFTING), opening locked ones first\n"
-         "  --help                show this text\n";
+         "                        default WEIGHT_LIFTING), opening locked ones first; its\n"
+         "                        saves go to a scratch folder unless --data-dir is given\n"
+         "  --help                show this text\n"
+         "\n"
+         "The assets folder is $FLUMO_ASSETS when set, else assets/ beside the executable,\n"
+         "else ../share/flumo/assets from the executable's folder (an installed game).\n"
+         "\n"
+         "Exit codes: 0 the run ended; 1 it could not start or its report, screenshot or\n"
+         "data folder could not be written; 2 the command line was not understood.\n";
 }
 
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
@@ -106,10 +115,11 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (TakeValue(args, i, "--frames", value)) {
       if (!ParseNumber(value, o.frames) || o.frames < 0)
-        parsed.error = "--frames needs a whole number of frames, not '" + value + "'";
+        parsed.error = "--frames needs a number of frames, zero or more, not '" + value + "'";
     } else if (TakeValue(args, i, "--seed", value)) {
       if (!ParseNumber(value, o.seed)) parsed.error = "--seed needs a number, not '" + value + "'";
     } else if (TakeValue(args, i, "--data-dir", value)) {
+      if (value.empty()) parsed.error = "--data-dir needs a folder name";
       o.data_dir = value;
     } else if (TakeValue(args, i, "--platform", value)) {
       if (value != "android" && value != "desktop")
@@ -118,6 +128,7 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
     } else if (TakeValue(args, i, "--language", value)) {
       o.language = value;
     } else if (TakeValue(args, i, "--report", value)) {
+      if (value.empty()) parsed.error = "--report needs a file name";
       o.report = value;
     } else if (TakeValue(args, i, "--window", value)) {
       if (!ParseWindowSize(value, o.window_width, o.window_height))
@@ -125,6 +136,7 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
     } else if (TakeValue(args, i, "--screenshot", value)) {
+      if (value.empty()) parsed.error = "--screenshot needs a file name";
       o.screenshot = value;
     } else if (TakeValue(args, i, "--at-frame", value)) {
       at_frame_given = true;

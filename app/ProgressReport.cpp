@@ -10,12 +10,15 @@ namespace {
 
 nlohmann::json AutoplayPart() {
   const AutoplayRecord& record = Autoplayer::Record();
-  nlohmann::json part = {{"levels_played", record.levels_played}, {"finished", record.finished}};
+  nlohmann::json part = {{"levels_played", record.levels_played.Items()},
+                         {"finished", record.finished}};
   if (!record.requested) return part;
+  part["levels_played_dropped"] = record.levels_played.Dropped();
   nlohmann::json skipped = nlohmann::json::array();
-  for (const AutoplayRecord::Skip& skip : record.skipped)
+  for (const AutoplayRecord::Skip& skip : record.skipped.Items())
     skipped.push_back({{"level", skip.level}, {"reason", skip.reason}});
   part["skipped"] = skipped;
+  part["skipped_dropped"] = record.skipped.Dropped();
   part["kkal_added"] = record.kkal_added;
   if (!record.failure.empty()) part["failure"] = record.failure;
   return part;

@@ -16,6 +16,7 @@ nlohmann::json RunReport::Build(const Engine::Runtime& runtime) const {
   report["real_time"] = Engine::Time::RealtimeSinceStartup();
   report["active_scene"] = runtime.Scenes().ActiveScene().name;
   report["scene_history"] = runtime.SceneHistory();
+  report["scene_history_dropped"] = runtime.SceneHistoryDropped();
   report["log"] = {{"errors", Log::Count(LogType::Error) + Log::Count(LogType::Exception)},
                    {"warnings", Log::Count(LogType::Warning)}};
   nlohmann::json prefs = nlohmann::json::object();
@@ -29,7 +30,9 @@ nlohmann::json RunReport::Build(const Engine::Runtime& runtime) const {
 bool RunReport::Write(const Engine::Runtime& runtime, const std::string& path) const {
   std::ofstream out(path, std::ios::trunc);
   if (out) out << Build(runtime).dump(2) << '\n';
-  if (!out) {
+  // Most write errors (a full disk) show only when the buffered data reaches the file.
+  out.close();
+  if (out.fail()) {
     Engine::Log::Error("Cannot write the report to " + path);
     return false;
   }

@@ -1,22 +1,32 @@
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/AssetsFolder.h"
 #include "app/BackendChoice.h"
+#include "app/FramePacer.h"
 #include "app/GameReport.h"
+#include "app/RunPaths.h"
+#include "app/ScratchFolder.h"
 #include "app/SdlGame.h"
 #include "engine/backend/curl/CurlTransport.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/content/DataFolders.h"
 #include "engine/content/PrefsStore.h"
+#include "engine/content/Resources.h"
 #include "engine/format/Random.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/time/Time.h"
 #include "game/GameSetup.h"
 #include "game/autoplay/Autoplayer.h"
 
@@ -49,6 +59,40 @@ bool Interrupted() {
   return g_interrupted != 0;
 }
 
+// Exit code 1: the run cannot go on, or what it made cannot be kept.
+int Refuse(const std::string& why) {
+  std::fprintf(stderr, "flumo: %s\n", why.c_str());
+  return 1;
+}
+
+std::filesystem::path ExecutablePath(const char* argv0) {
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::absolute(argv0, error) : exe;
+}
+
+// Every place the run writes to, checked before it starts.
+std::string CheckRunPaths(const AppOptions& options) {
+  if (!options.data_dir.empty())
+    if (std::string error = PrepareDataFolder(options.data_dir); !error.empty()) return error;
+  if (!options.report.empty())
+    if (std::string error = CheckOutputFolder("--report", options.report); !error.empty())
+      return error;
+  if (!options.screenshot.empty()) return CheckOutputFolder("--screenshot", options.screenshot);
+  return "";
+}
+
+// With nothing but the player to end it, a run keeps to real time instead of spinning a core.
+void RunAtRealTime(Engine::Runtime& runtime, Engine::HeadlessBackend& backend) {
+  using namespace std::chrono;
+  FramePacer pacer(
+      duration_cast<FramePacer::Clock::duration>(duration<double>(Engine::Time::kFrameDuration)));
+  while (!runtime.QuitRequested() && !Interrupted()) {
+    backend.Step();
+    pacer.Wait();
+  }
+}
+
 // Plays in a window when it can, headless otherwise; returns the exit code.
 int Play(Engine::Runtime& runtime, const AppOptions& options) {
   const BackendChoice choice =
@@ -66,7 +110,10 @@ int Play(Engine::Runtime& runtime, const AppOptions& options) {
   }
   runtime.Start();
   Engine::HeadlessBackend backend(runtime);
-  backend.Run(options.frames, &Interrupted);
+  if (options.frames < 0 && !options.autoplay)
+    RunAtRealTime(runtime, backend);
+  else
+    backend.Run(options.frames, &Interrupted);
   return 0;
 }
 
@@ -78,7 +125,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "flumo: %s\n\n%s", parsed.error.c_str(), AppUsage());
     return 2;
   }
-  const AppOptions& options = parsed.options;
+  AppOptions options = parsed.options;
   if (options.help) {
     std::fputs(AppUsage(), stdout);
     return 0;
@@ -86,7 +133,23 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
+  const AssetsFolder assets =
+      FindAssetsFolder(ExecutablePath(argv[0]), std::getenv("FLUMO_ASSETS"));
+  if (!assets.error.empty()) return Refuse(assets.error);
+  // The player's own saves stay out of a game that plays itself.
+  std::optional<ScratchFolder> scratch;
+  if (options.autoplay && options.data_dir.empty()) {
+    scratch.emplace("flumo-autoplay-");
+    if (scratch->Path().empty()) return Refuse("cannot make a scratch data folder for --autoplay");
+    options.data_dir = scratch->Path().string();
+    std::fprintf(stderr,
+                 "flumo: --autoplay saves into a scratch folder, removed at the end (give "
+                 "--data-dir DIR to keep them)\n");
+  }
+  if (const std::string error = CheckRunPaths(options); !error.empty()) return Refuse(error);
+
   Engine::Runtime runtime;
+  Engine::Resources::SetRoot(assets.path);
   ApplyDeviceOptions(options);
   SetUpGame(runtime);
   if (options.autoplay) Autoplayer::Install({options.autoplay_levels, true, options.headless});

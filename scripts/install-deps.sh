@@ -25,5 +25,14 @@ echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# apt's and dpkg's lines are shown only when something fails; installed packages stay as they are.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! { $sudo apt-get update -qq &&
+  $sudo apt-get install -y -qq --no-install-recommends --no-upgrade "${missing[@]}"; } \
+  >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "install-deps.sh: installing ${missing[*]} failed (apt's output is above)" >&2
+  exit 1
+fi
+echo "Installed."

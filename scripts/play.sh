@@ -8,11 +8,24 @@ bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target flumo
 
+# A window where one can be shown; a screenshot renders without one and never goes headless.
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/app/flumo "$@"
 fi
+for arg in "$@"; do
+  case "$arg" in
+    --screenshot | --screenshot=* | --help | -h) exec ./build/app/flumo "$@" ;;
+  esac
+done
+
 echo "No display found: the game plays itself headless (weight lifting), then reports."
 # A folder of its own, so the demonstration leaves the player's saves alone.
+report=build/last-run.json
+rm -f "$report"
+status=0
 ./build/app/flumo --headless --autoplay --frames 20000 --data-dir build/autoplay-data \
-  --report build/last-run.json "$@"
-echo "Run report: build/last-run.json"
+  --report "$report" "$@" || status=$?
+if [ -f "$report" ]; then
+  echo "Run report: $report"
+fi
+exit "$status"

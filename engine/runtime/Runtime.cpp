@@ -70,7 +70,7 @@ Runtime::Runtime() {
   RunState::ResetAll();
   g_current = this;
   g_main_thread = std::this_thread::get_id();
-  scenes_.activeSceneChanged.Add([this](Scene, Scene now) { history_.push_back(now.name); });
+  scenes_.activeSceneChanged.Add([this](Scene, Scene now) { history_.Add(now.name); });
 }
 
 Runtime::~Runtime() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RecentList.h"
 #include "engine/core/World.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
@@ -48,8 +49,11 @@ class Runtime {
   enum class Hook { FrameStart, FixedStep, AfterUpdates, Render, FrameEnd, Quit };
   void AddHook(Hook hook, std::function<void()> step);
 
-  // Every scene that became active, in order.
-  const std::vector<std::string>& SceneHistory() const { return history_; }
+  // The scenes that became active, in order: the last kSceneHistoryKept of them.
+  static constexpr std::size_t kSceneHistoryKept = 256;
+  const std::vector<std::string>& SceneHistory() const { return history_.Items(); }
+  // Older switches no longer in SceneHistory().
+  std::size_t SceneHistoryDropped() const { return history_.Dropped(); }
 
  private:
   void RunHooks(Hook hook);
@@ -59,7 +63,7 @@ class Runtime {
   SceneManager scenes_;
   RoutineScheduler routines_;
   std::vector<std::pair<Hook, std::function<void()>>> hooks_;
-  std::vector<std::string> history_;
+  RecentList<std::string> history_{kSceneHistoryKept};
   std::vector<std::pair<int, bool>> app_events_;  // kind, value
   std::vector<std::pair<int, bool>> app_batch_;
   bool started_ = false;

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RecentList.h"
+
 // What the autoplayer did in this run, for the run report.
 struct AutoplayRecord {
   struct Skip {
@@ -9,9 +11,12 @@ struct AutoplayRecord {
     std::string reason;
   };
 
+  // A long list of levels keeps only the latest of these.
+  static constexpr std::size_t kKept = 256;
+
   bool requested = false;
-  std::vector<std::string> levels_played;  // played through to the end panel and back
-  std::vector<Skip> skipped;
+  Engine::RecentList<std::string> levels_played{kKept};  // played to the end panel and back
+  Engine::RecentList<Skip> skipped{kKept};
   int kkal_added = 0;  // raised to open locked levels before the first one
   bool finished = false;
   std::string failure;  // why it stopped early; empty otherwise

@@ -133,13 +133,15 @@ Engine::Routine Autoplayer::Play() {
     co_yield PlayLevel(level);
     co_yield ReturnToMap();
     if (Failed()) co_return;
-    record.levels_played.push_back(NameOf(level));
+    record.levels_played.Add(NameOf(level));
   }
   co_yield OpenMap();
   if (Failed()) co_return;
   record.finished = true;
-  Engine::Log::Info("Autoplay: finished, " + std::to_string(record.levels_played.size()) +
-                    " level(s) played");
+  Engine::Log::Info(
+      "Autoplay: finished, " +
+      std::to_string(record.levels_played.Items().size() + record.levels_played.Dropped()) +
+      " level(s) played");
   if (plan.quit_when_done) Engine::Runtime::Current().RequestQuit();
 }
 
@@ -229,11 +231,13 @@ Engine::Routine Autoplayer::ReturnToMap() {
 
 void Autoplayer::Skip(GameScenes level, std::string reason) {
   Engine::Log::Warning("Autoplay: skipped " + NameOf(level) + ": " + reason);
-  record.skipped.push_back({NameOf(level), std::move(reason)});
+  record.skipped.Add({NameOf(level), std::move(reason)});
 }
 
 void Autoplayer::Fail(const std::string& why) {
   if (Failed()) return;
   record.failure = why;
   Engine::Log::Error("Autoplay: " + why);
+  // A run that was to end with the autoplay must not be left running with nobody playing.
+  if (plan.quit_when_done) Engine::Runtime::Current().RequestQuit();
 }

@@ -41,6 +41,10 @@ TEST(AppOptionsTest, BadInputGivesAClearError) {
     const char* error_part;
   } cases[] = {
       {{"--frames", "ten"}, "--frames needs"},
+      {{"--frames", "-5"}, "zero or more, not '-5'"},
+      {{"--screenshot", ""}, "--screenshot needs a file name"},
+      {{"--report="}, "--report needs a file name"},
+      {{"--data-dir", ""}, "--data-dir needs a folder name"},
       {{"--frames"}, "unknown option '--frames'"},
       {{"--platform", "toaster"}, "android or desktop"},
       {{"--seed", "-1"}, "--seed needs"},

@@ -52,6 +52,20 @@ TEST_F(SceneManagerTest, SingleAsyncLoadReportsProgressBelowOneThenReplaces) {
   EXPECT_EQ(runtime.SceneHistory(), (std::vector<std::string>{"InitScene", "Level"}));
 }
 
+TEST_F(SceneManagerTest, TheHistoryKeepsOnlyTheLatestSwitches) {
+  const std::size_t switches = Runtime::kSceneHistoryKept + 10;
+  for (std::size_t i = 0; i < switches; ++i) {
+    auto op = scenes.LoadAsync(i % 2 ? "InitScene" : "Level", LoadSceneMode::Single);
+    ASSERT_TRUE(op);
+    while (!op->IsDone()) Frames(1);
+  }
+  const std::vector<std::string>& history = runtime.SceneHistory();
+  ASSERT_EQ(history.size(), Runtime::kSceneHistoryKept);
+  EXPECT_EQ(runtime.SceneHistoryDropped(), 11u);  // the start scene and the first ten switches
+  EXPECT_EQ(history.back(), "InitScene");
+  EXPECT_EQ(history.front(), "Level");
+}
+
 TEST_F(SceneManagerTest, UnknownSceneCannotStart) {
   LogCapture capture;
   EXPECT_EQ(scenes.LoadAsync("Nowhere", LoadSceneMode::Single), nullptr);

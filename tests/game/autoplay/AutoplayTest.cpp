@@ -39,7 +39,7 @@ TEST_F(AutoplayTest, PlaysWeightLiftingWellFromAFreshInstallAndComesBackToTheMap
   const AutoplayRecord& record = Play({GameScenes::WEIGHT_LIFTING});
   EXPECT_EQ(record.failure, "");
   EXPECT_TRUE(record.finished);
-  EXPECT_EQ(record.levels_played, std::vector<std::string>{"WEIGHT_LIFTING"});
+  EXPECT_EQ(record.levels_played.Items(), std::vector<std::string>{"WEIGHT_LIFTING"});
   EXPECT_EQ(record.kkal_added, 2800);  // what a fresh install lacks to open the level
   EXPECT_EQ(harness.GetRuntime().SceneHistory(),
             (std::vector<std::string>{"InitScene", "MainMenu", "MapScene", "WeightLiftingScene",
@@ -60,7 +60,7 @@ TEST_F(AutoplayTest, SkipsWhatItCannotPlayAndSaysWhy) {
                                        GameScenes::SECOND_CUT_SCENE, GameScenes::BONUS_GAME});
   EXPECT_EQ(record.failure, "");
   EXPECT_TRUE(record.finished);
-  EXPECT_TRUE(record.levels_played.empty());
+  EXPECT_TRUE(record.levels_played.Items().empty());
   EXPECT_EQ(record.kkal_added, 0);  // the bonus game is always open, the story scene needs stars
   const struct {
     const char* level;
@@ -69,10 +69,10 @@ TEST_F(AutoplayTest, SkipsWhatItCannotPlayAndSaysWhy) {
                {"RUNNING", "its scene is not in the build"},
                {"SECOND_CUT_SCENE", "locked: 0 of 40 stars earned"},
                {"BONUS_GAME", "its scene is not in the build"}};
-  ASSERT_EQ(record.skipped.size(), std::size(skips));
+  ASSERT_EQ(record.skipped.Items().size(), std::size(skips));
   for (std::size_t i = 0; i < std::size(skips); ++i) {
-    EXPECT_EQ(record.skipped[i].level, skips[i].level);
-    EXPECT_EQ(record.skipped[i].reason, skips[i].reason);
+    EXPECT_EQ(record.skipped.Items()[i].level, skips[i].level);
+    EXPECT_EQ(record.skipped.Items()[i].reason, skips[i].reason);
   }
   EXPECT_EQ(AppData::GetInstance().GetCurrentGameScene(), GameScenes::BONUS_GAME);
   EXPECT_EQ(harness.ActiveSceneName(), "MapScene");
@@ -115,6 +115,14 @@ TEST(VirtualFingerTest, EventsReachTheGameInTheNextFrameAsADevicesWould) {
   EXPECT_TRUE(probe.frames[2].released && !probe.frames[2].held);
   EXPECT_EQ(probe.frames[2].at, (Engine::Vector2{40, 20}));
   EXPECT_FALSE(probe.frames[3].released);
+}
+
+TEST_F(AutoplayTest, ALongPlanKeepsOnlyTheLatestOfWhatItDid) {
+  const std::size_t asked = AutoplayRecord::kKept + 4;
+  const AutoplayRecord& record = Play(std::vector<GameScenes>(asked, GameScenes::SECOND_CUT_SCENE));
+  EXPECT_TRUE(record.finished);
+  EXPECT_EQ(record.skipped.Items().size(), AutoplayRecord::kKept);
+  EXPECT_EQ(record.skipped.Dropped(), 4u);
 }
 
 }  // namespace
