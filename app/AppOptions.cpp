@@ -68,6 +68,9 @@ std::string CheckCombinations(const AppOptions& o, bool at_frame_given) {
   if (!o.screenshot.empty() && o.headless)
     return "--screenshot needs the SDL renderer, so it cannot go with --headless";
   if (at_frame_given && o.screenshot.empty()) return "--at-frame goes with --screenshot FILE";
+  if (!o.input.empty() && o.autoplay)
+    return "--input replays every input, the autoplayer's taps too, so it cannot go with "
+           "--autoplay";
   return "";
 }
 
@@ -89,6 +92,8 @@ const char* AppUsage() {
          "  --autoplay[=LEVELS]   the game plays itself: picks an age and plays the levels\n"
          "                        named (comma-separated, e.g. WEIGHT_LIFTING,RUNNING;\n"
          "                        default WEIGHT_LIFTING), opening locked ones first\n"
+         "  --input FILE          play the input script FILE into the run (see the README)\n"
+         "  --record FILE         write the run's input to FILE as an input script\n"
          "  --help                show this text\n";
 }
 
@@ -131,6 +136,12 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
         parsed.error = "--at-frame needs a frame number from 1 on, not '" + value + "'";
     } else if (arg == "--autoplay" || arg.rfind("--autoplay=", 0) == 0) {
       parsed.error = ParseAutoplay(arg, o);
+    } else if (TakeValue(args, i, "--input", value)) {
+      o.input = value;
+      if (value.empty()) parsed.error = "--input needs a file name";
+    } else if (TakeValue(args, i, "--record", value)) {
+      o.record = value;
+      if (value.empty()) parsed.error = "--record needs a file name";
     } else {
       parsed.error = "unknown option '" + arg + "' (or its value is missing)";
     }

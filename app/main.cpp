@@ -7,6 +7,7 @@
 #include "app/AppOptions.h"
 #include "app/BackendChoice.h"
 #include "app/GameReport.h"
+#include "app/InputReplay.h"
 #include "app/SdlGame.h"
 #include "engine/backend/curl/CurlTransport.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -90,10 +91,17 @@ int main(int argc, char** argv) {
   ApplyDeviceOptions(options);
   SetUpGame(runtime);
   if (options.autoplay) Autoplayer::Install({options.autoplay_levels, true, options.headless});
+  InputReplay replay;
+  if (const std::string error = replay.Attach(runtime, options); !error.empty()) {
+    std::fprintf(stderr, "flumo: %s\n", error.c_str());
+    return 2;
+  }
   const int code = Play(runtime, options);
+  // A run that stopped short of its frame limit ends its recording with a quit.
+  const bool recorded = replay.Finish(runtime.QuitRequested() || Interrupted());
   runtime.Quit();
 
   const RunReport report = MakeGameReport();
   if (!options.report.empty() && !report.Write(runtime, options.report)) return 1;
-  return code;
+  return recorded ? code : 1;
 }
