@@ -31,6 +31,18 @@ void AppendText(std::string& text, std::string_view value) {
   text += value;
 }
 
+std::size_t g_errors_before = 0;
+std::size_t g_warnings_before = 0;
+
+std::size_t Errors() {
+  return Engine::Log::Count(Engine::LogType::Error) +
+         Engine::Log::Count(Engine::LogType::Exception);
+}
+
+std::size_t Warnings() {
+  return Engine::Log::Count(Engine::LogType::Warning);
+}
+
 // The autoplayer's object is the run's tool, not its state: a replay without it must match.
 bool IsTool(const Engine::SceneObject& object) {
   return object.GetComponent<Autoplayer>() != nullptr;
@@ -67,11 +79,14 @@ std::string StateText(const Engine::World& world) {
         value);
     text += '\n';
   }
-  using Engine::Log;
-  using Engine::LogType;
-  text += "log " + std::to_string(Log::Count(LogType::Error) + Log::Count(LogType::Exception)) +
-          ' ' + std::to_string(Log::Count(LogType::Warning)) + '\n';
+  text += "log " + std::to_string(Errors() - g_errors_before) + ' ' +
+          std::to_string(Warnings() - g_warnings_before) + '\n';
   return text;
+}
+
+void NoteRunStart() {
+  g_errors_before = Errors();
+  g_warnings_before = Warnings();
 }
 
 std::uint64_t Fnv1a64(std::string_view bytes) {

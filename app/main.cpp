@@ -8,6 +8,7 @@
 #include "app/BackendChoice.h"
 #include "app/GameReport.h"
 #include "app/InputReplay.h"
+#include "app/StateHash.h"
 #include "app/SdlGame.h"
 #include "engine/backend/curl/CurlTransport.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "flumo: %s\n", error.c_str());
     return 2;
   }
+  NoteRunStart();
   const int code = Play(runtime, options);
   // A run that stopped short of its frame limit ends its recording with a quit.
   const bool recorded = replay.Finish(runtime.QuitRequested() || Interrupted());

@@ -50,6 +50,9 @@ void InputPlayer::Report(const InputEvent& e) {
     case InputEventKind::Screen:
       if (application_.screen) application_.screen(e.width, e.height);
       break;
+    case InputEventKind::Store:
+      if (application_.store) application_.store(e);
+      break;
     case InputEventKind::Quit:
       break;
   }

@@ -16,6 +16,7 @@ class InputPlayer {
     std::function<void(bool focused)> focus;
     std::function<void(int width, int height)> screen;
     std::function<void()> quit;
+    std::function<void(const InputEvent&)> store;
   };
 
   // `events` in the order they are reported, as ParseInputScript gives them.

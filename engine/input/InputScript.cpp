@@ -46,6 +46,25 @@ Words Split(std::string_view line) {
   return words;
 }
 
+// The bytes of a word with its %XX read back; "%00" alone is the empty text.
+std::optional<std::string> Unescaped(std::string_view word) {
+  if (word == "%00") return std::string();
+  std::string out;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (word[i] != '%') {
+      out += word[i];
+      continue;
+    }
+    unsigned byte = 0;
+    if (i + 2 >= word.size()) return std::nullopt;
+    const auto [end, error] = std::from_chars(word.data() + i + 1, word.data() + i + 3, byte, 16);
+    if (error != std::errc() || end != word.data() + i + 3) return std::nullopt;
+    out += static_cast<char>(byte);
+    i += 2;
+  }
+  return out;
+}
+
 // The pointer's place `i` frames into a swipe of `frames`.
 Vector2 SwipePoint(Vector2 from, Vector2 to, long i, long frames) {
   return Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames));
@@ -79,7 +98,9 @@ class LineReader {
     frame = frame_ = *number;
     if (w_.count < 2) return "a frame needs an event after it";
     const std::string_view verb = w_.word[1];
-    if (frame == 0 && verb != "screen") return "frame 0 holds only screen sizes; input starts at 1";
+    if (frame == 0 && verb != "screen" && verb != "store")
+      return "frame 0 holds only the screen and the saves; input starts at 1";
+    if (frame != 0 && verb == "store") return "store lines belong to frame 0";
     if (verb == "tap") return Pointer({{Kind::PointerDown, 0}, {Kind::PointerUp, 1}});
     if (verb == "down") return Pointer({{Kind::PointerDown, 0}});
     if (verb == "move") return Pointer({{Kind::PointerMove, 0}});
@@ -89,10 +110,11 @@ class LineReader {
     if (verb == "keydown") return Key({{Kind::KeyDown, 0}});
     if (verb == "keyup") return Key({{Kind::KeyUp, 0}});
     if (verb == "screen") return Screen();
+    if (verb == "store") return Store();
     if (const auto kind = Plain(verb)) return Bare(*kind);
     return "unknown event '" + std::string(verb) +
            "' (tap, swipe, down, move, up, key, keydown, keyup, pause, resume, focus, unfocus, "
-           "screen or quit)";
+           "screen, store or quit)";
   }
 
  private:
@@ -178,6 +200,24 @@ class LineReader {
     return "";
   }
 
+  std::string Store() {
+    if (auto error = Arguments(3, "KEY int|float|string VALUE"); !error.empty()) return error;
+    InputEvent event = At(0, Kind::Store);
+    event.type = std::string(w_.word[3]);
+    const auto name = Unescaped(w_.word[2]), value = Unescaped(w_.word[4]);
+    if (!name || !value) return "a % must start two hex digits";
+    event.name = *name;
+    event.value = *value;
+    if (event.type == "int" && !Number<int>(event.value)) return "an int value is a whole number";
+    const auto real = Number<float>(event.value);
+    if (event.type == "float" && !(real && std::isfinite(*real)))
+      return "a float value is a finite number";
+    if (event.type != "int" && event.type != "float" && event.type != "string")
+      return "a stored value is int, float or string";
+    out_.push_back(event);
+    return "";
+  }
+
   std::string Bare(Kind kind) {
     if (auto error = Arguments(0, "nothing more"); !error.empty()) return error;
     out_.push_back(At(0, kind));
@@ -188,6 +228,23 @@ class LineReader {
   std::vector<InputEvent>& out_;
   long frame_ = 0;
 };
+
+// A word as written: bytes that would end or break it as %XX.
+std::string Escaped(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte > ' ' && byte < 127 && c != '#' && c != '%') {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    }
+  }
+  return out.empty() ? "%00" : out;
+}
 
 // "FILE:LINE: message".
 std::string Located(const std::string& file, std::size_t line, const std::string& message) {
@@ -257,6 +314,8 @@ class ScriptWriter {
         return "screen " + std::to_string(e.width) + " " + std::to_string(e.height);
       case Kind::Quit:
         return "quit";
+      case Kind::Store:
+        return "store " + Escaped(e.name) + " " + e.type + " " + Escaped(e.value);
     }
     return "";
   }
