@@ -22,8 +22,8 @@ enum class InputEventKind {
 };
 
 // One input the engine heard, stamped with the frame it belongs to: the first frame whose steps
-// see it (frame 1 is the first; frame 0, before the first scene loads, holds the screen's size and the
-// saves the run began with).
+// see it (frame 1 is the first; frame 0, before the first scene loads, holds the screen's size and
+// the saves the run began with).
 struct InputEvent {
   long frame = 0;
   InputEventKind kind = InputEventKind::PointerMove;

@@ -363,9 +363,8 @@ class ScriptWriter {
 
   bool FoldKey(std::size_t down) {
     const InputEvent& d = events_[down];
-    const std::size_t up = Next(down, d.frame + 1, [&](const InputEvent& e) {
-      return IsKey(e.kind) && e.key == d.key;
-    });
+    const std::size_t up = Next(
+        down, d.frame + 1, [&](const InputEvent& e) { return IsKey(e.kind) && e.key == d.key; });
     if (!Is(up, Kind::KeyUp, d.frame + 1)) return false;
     out_ << "key " << KeyName(d.key) << '\n';
     used_[up] = true;
@@ -410,8 +409,9 @@ InputScript LoadInputScript(const std::filesystem::path& file) {
   const std::uintmax_t size = std::filesystem::file_size(file, error);
   if (error) return {{}, name + ": cannot read the input script: " + error.message()};
   if (size > kMaxInputScriptBytes)
-    return {{}, name + ": the input script is larger than " +
-                    std::to_string(kMaxInputScriptBytes >> 20) + " MiB"};
+    return {{},
+            name + ": the input script is larger than " +
+                std::to_string(kMaxInputScriptBytes >> 20) + " MiB"};
   std::ifstream in(file, std::ios::binary);
   std::string text(static_cast<std::size_t>(size), '\0');
   in.read(text.data(), static_cast<std::streamsize>(size));

@@ -108,6 +108,8 @@ void Autoplayer::Start() {
 }
 
 Engine::Routine Autoplayer::Play() {
+  // Made without Install, the autoplayer opens the levels itself.
+  if (const int added = OpenLockedLevels(plan)) record.kkal_added = added;
   for (const GameScenes level : plan.levels) {
     co_yield OpenMap();
     if (Failed()) co_return;
