@@ -68,6 +68,9 @@ std::string CheckCombinations(const AppOptions& o, bool at_frame_given) {
   if (!o.screenshot.empty() && o.headless)
     return "--screenshot needs the SDL renderer, so it cannot go with --headless";
   if (at_frame_given && o.screenshot.empty()) return "--at-frame goes with --screenshot FILE";
+  if (!o.input.empty() && o.autoplay)
+    return "--input replays every input, the autoplayer's taps too, so it cannot go with "
+           "--autoplay";
   return "";
 }
 
@@ -93,6 +96,9 @@ const char* AppUsage() {
          "                        named (comma-separated, e.g. WEIGHT_LIFTING,RUNNING;\n"
          "                        default WEIGHT_LIFTING), opening locked ones first; its\n"
          "                        saves go to a scratch folder unless --data-dir is given\n"
+         "  --input FILE          play the input script FILE into the run (see the README);\n"
+         "                        like --autoplay, it saves into a scratch folder\n"
+         "  --record FILE         write the run's input to FILE as an input script\n"
          "  --help                show this text\n"
          "\n"
          "The assets folder is $FLUMO_ASSETS when set, else assets/ beside the executable,\n"
@@ -144,6 +150,12 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
         parsed.error = "--at-frame needs a frame number from 1 on, not '" + value + "'";
     } else if (arg == "--autoplay" || arg.rfind("--autoplay=", 0) == 0) {
       parsed.error = ParseAutoplay(arg, o);
+    } else if (TakeValue(args, i, "--input", value)) {
+      o.input = value;
+      if (value.empty()) parsed.error = "--input needs a file name";
+    } else if (TakeValue(args, i, "--record", value)) {
+      o.record = value;
+      if (value.empty()) parsed.error = "--record needs a file name";
     } else {
       parsed.error = "unknown option '" + arg + "' (or its value is missing)";
     }

@@ -22,6 +22,9 @@ struct AppOptions {
   long at_frame = 0;  // 0: the first frame where the first scene is fully shown
   bool autoplay = false;  // the game plays itself through these levels
   std::vector<GameScenes> autoplay_levels;
+  // Input scripts: `input` is played into the run, `record` receives the run's input.
+  std::string input;
+  std::string record;
   bool help = false;
 };
 

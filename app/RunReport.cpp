@@ -2,7 +2,9 @@
 
 #include <fstream>
 
+#include "app/StateHash.h"
 #include "engine/content/PrefsStore.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
@@ -23,6 +25,7 @@ nlohmann::json RunReport::Build(const Engine::Runtime& runtime) const {
   for (const auto& [key, value] : Engine::PrefsStore::Values())
     std::visit([&](const auto& v) { prefs[key] = v; }, value);
   report["prefs"] = prefs;
+  report["state_hash"] = StateHash(Engine::World::Current());
   for (const Contributor& add : contributors_) add(report);
   return report;
 }

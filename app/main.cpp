@@ -13,9 +13,11 @@
 #include "app/BackendChoice.h"
 #include "app/FramePacer.h"
 #include "app/GameReport.h"
+#include "app/InputReplay.h"
 #include "app/RunPaths.h"
 #include "app/ScratchFolder.h"
 #include "app/SdlGame.h"
+#include "app/StateHash.h"
 #include "engine/backend/curl/CurlTransport.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/content/DataFolders.h"
@@ -136,15 +138,19 @@ int main(int argc, char** argv) {
   const AssetsFolder assets =
       FindAssetsFolder(ExecutablePath(argv[0]), std::getenv("FLUMO_ASSETS"));
   if (!assets.error.empty()) return Refuse(assets.error);
-  // The player's own saves stay out of a game that plays itself.
+  // The player's own saves stay out of a game that plays itself or replays a script, and a
+  // replay starts from the saves its recording began with.
   std::optional<ScratchFolder> scratch;
-  if (options.autoplay && options.data_dir.empty()) {
+  if ((options.autoplay || !options.input.empty()) && options.data_dir.empty()) {
+    const char* what = options.autoplay ? "--autoplay" : "--input";
     scratch.emplace("flumo-autoplay-");
-    if (scratch->Path().empty()) return Refuse("cannot make a scratch data folder for --autoplay");
+    if (scratch->Path().empty())
+      return Refuse(std::string("cannot make a scratch data folder for ") + what);
     options.data_dir = scratch->Path().string();
     std::fprintf(stderr,
-                 "flumo: --autoplay saves into a scratch folder, removed at the end (give "
-                 "--data-dir DIR to keep them)\n");
+                 "flumo: %s saves into a scratch folder, removed at the end (give --data-dir DIR "
+                 "to keep them)\n",
+                 what);
   }
   if (const std::string error = CheckRunPaths(options); !error.empty()) return Refuse(error);
 
@@ -153,10 +159,18 @@ int main(int argc, char** argv) {
   ApplyDeviceOptions(options);
   SetUpGame(runtime);
   if (options.autoplay) Autoplayer::Install({options.autoplay_levels, true, options.headless});
+  InputReplay replay;
+  if (const std::string error = replay.Attach(runtime, options); !error.empty()) {
+    std::fprintf(stderr, "flumo: %s\n", error.c_str());
+    return 2;
+  }
+  NoteRunStart();
   const int code = Play(runtime, options);
+  // A run that stopped short of its frame limit ends its recording with a quit.
+  const bool recorded = replay.Finish(runtime.QuitRequested() || Interrupted());
   runtime.Quit();
 
   const RunReport report = MakeGameReport();
   if (!options.report.empty() && !report.Write(runtime, options.report)) return 1;
-  return code;
+  return recorded ? code : 1;
 }

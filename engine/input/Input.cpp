@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/input/ButtonState.h"
+#include "engine/input/InputTap.h"
 
 namespace Engine {
 namespace {
@@ -25,6 +26,13 @@ ButtonState* Key(KeyCode key) {
 bool KeyFlag(KeyCode key, bool ButtonState::*flag) {
   const ButtonState* state = Key(key);
   return state && state->*flag;
+}
+
+void Tell(InputEventKind kind, Vector2 at, KeyCode key = KeyCode::None) {
+  InputEvent event = InputEvent::Of(kind);
+  event.at = at;
+  event.key = key;
+  InputTap::Heard(event);
 }
 
 }  // namespace
@@ -53,6 +61,7 @@ bool Input::KeyHeld(KeyCode key) {
 
 void Input::Reset() {
   g_state = InputState{};
+  InputTap::Listen({});
 }
 
 void Input::BeginFrame() {
@@ -62,25 +71,36 @@ void Input::BeginFrame() {
 
 void Input::PointerDown(float x, float y) {
   g_state.position = {x, y};
-  // The overlay's press never reaches the pointer, so its release finds nothing held either.
+  // The overlay's press never reaches the pointer, so its release finds nothing held either:
+  // to the game (and its recording) it is only a move.
+  Tell(g_state.overlay_capture ? InputEventKind::PointerMove : InputEventKind::PointerDown,
+       g_state.position);
   if (!g_state.overlay_capture) g_state.pointer.Press();
 }
 
 void Input::PointerMove(float x, float y) {
   g_state.position = {x, y};
+  Tell(InputEventKind::PointerMove, g_state.position);
 }
 
 void Input::PointerUp(float x, float y) {
   g_state.position = {x, y};
+  Tell(InputEventKind::PointerUp, g_state.position);
   g_state.pointer.Release();
 }
 
 void Input::KeyDown(KeyCode key) {
-  if (ButtonState* state = Key(key)) state->Press();
+  if (ButtonState* state = Key(key)) {
+    Tell(InputEventKind::KeyDown, {}, key);
+    state->Press();
+  }
 }
 
 void Input::KeyUp(KeyCode key) {
-  if (ButtonState* state = Key(key)) state->Release();
+  if (ButtonState* state = Key(key)) {
+    Tell(InputEventKind::KeyUp, {}, key);
+    state->Release();
+  }
 }
 
 void Input::SetPointerCapturedByOverlay(bool captured) {

@@ -9,6 +9,7 @@
 #include "engine/content/Resources.h"
 #include "engine/format/Random.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputTap.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Application.h"
@@ -118,9 +119,11 @@ void Runtime::RunHooks(Hook hook) {
 
 void Runtime::PostApplicationPause(bool paused) {
   app_events_.emplace_back(kPauseEvent, paused);
+  InputTap::Heard(InputEvent::Of(paused ? InputEventKind::Pause : InputEventKind::Resume));
 }
 void Runtime::PostApplicationFocus(bool focused) {
   app_events_.emplace_back(kFocusEvent, focused);
+  InputTap::Heard(InputEvent::Of(focused ? InputEventKind::Focus : InputEventKind::Unfocus));
 }
 
 void Runtime::DeliverApplicationEvents() {

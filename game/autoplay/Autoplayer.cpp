@@ -82,11 +82,15 @@ std::string LockReason(const MapItem& item) {
 }  // namespace
 
 void Autoplayer::Install(Plan plan) {
-  Engine::StartupInitializers::Register(Engine::StartupPhase::AfterSceneLoad, "Autoplayer", [plan] {
-    Engine::SceneObject& object = Engine::SceneObject::Create("Autoplayer");
-    object.MarkPersistent();
-    object.AddComponent<Autoplayer>().plan = plan;
-  });
+  // Before the run starts, so that the saves a recording of the run begins with hold it.
+  const int kkal_added = OpenLockedLevels(plan);
+  Engine::StartupInitializers::Register(
+      Engine::StartupPhase::AfterSceneLoad, "Autoplayer", [plan, kkal_added] {
+        Engine::SceneObject& object = Engine::SceneObject::Create("Autoplayer");
+        object.MarkPersistent();
+        object.AddComponent<Autoplayer>().plan = plan;
+        record.kkal_added = kkal_added;
+      });
 }
 
 void Autoplayer::Awake() {
@@ -104,7 +108,8 @@ void Autoplayer::Start() {
 }
 
 Engine::Routine Autoplayer::Play() {
-  OpenLockedLevels();
+  // Made without Install, the autoplayer opens the levels itself.
+  if (const int added = OpenLockedLevels(plan)) record.kkal_added = added;
   for (const GameScenes level : plan.levels) {
     co_yield OpenMap();
     if (Failed()) co_return;
@@ -145,19 +150,19 @@ Engine::Routine Autoplayer::Play() {
   if (plan.quit_when_done) Engine::Runtime::Current().RequestQuit();
 }
 
-void Autoplayer::OpenLockedLevels() {
+int Autoplayer::OpenLockedLevels(const Plan& plan) {
   AppData& progress = AppData::GetInstance();
   int needed = 0;
   for (const GameScenes level : plan.levels)
     if (!IsCutScene(level) && level != GameScenes::BONUS_GAME && !progress.IsGameOpened(level))
       needed = std::max(needed, progress.GetKkalToOpen(level));
   const int burnt = progress.GetBurntKkal();
-  if (needed <= burnt) return;
-  record.kkal_added = needed - burnt;
+  if (needed <= burnt) return 0;
   Engine::Log::Warning(
       "Autoplay: the levels asked for are locked; raising the stored kilocalories from " +
       std::to_string(burnt) + " to " + std::to_string(needed));
-  progress.IncreaseBurntKkal(record.kkal_added);
+  progress.IncreaseBurntKkal(needed - burnt);
+  return needed - burnt;
 }
 
 Engine::Routine Autoplayer::OpenMap() {

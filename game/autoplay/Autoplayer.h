@@ -29,7 +29,8 @@ class Autoplayer : public Engine::Component {
 
   Plan plan;
 
-  // Makes the autoplayer, on its own persistent object, once the start scene is up.
+  // Opens the plan's locked levels at once and makes the autoplayer, on its own persistent
+  // object, once the start scene is up.
   static void Install(Plan plan);
   // What the autoplayer of this run did so far.
   static const AutoplayRecord& Record() { return record; }
@@ -39,7 +40,8 @@ class Autoplayer : public Engine::Component {
 
  private:
   Engine::Routine Play();
-  void OpenLockedLevels();
+  // Raises the stored kilocalories to what the plan's levels need; returns the rise.
+  static int OpenLockedLevels(const Plan& plan);
   Engine::Routine OpenMap();
   Engine::Routine BringIntoView(GameScenes level);
   Engine::Routine SlideTowards(bool right);
