@@ -44,8 +44,11 @@ std::vector<float> DecodeFile(const std::filesystem::path& file, int channels, i
   }
   if (const std::size_t bad = SilenceNonFinite(samples); bad > 0)
     warnings.push_back(std::to_string(bad) + " samples are not numbers and play as silence");
-  for (const std::string& warning : warnings)
-    Log::Warning("AudioClip: " + Quoted(file) + ": " + warning);
+  if (!warnings.empty()) {
+    std::string line = "AudioClip: " + Quoted(file) + ": " + warnings.front();
+    for (std::size_t i = 1; i < warnings.size(); ++i) line += "; " + warnings[i];
+    Log::Warning(line);
+  }
   samples.resize(samples.size() / static_cast<std::size_t>(channels) *
                  static_cast<std::size_t>(channels));
   return samples;

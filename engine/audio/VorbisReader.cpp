@@ -121,7 +121,7 @@ std::string VorbisReader::ReadAll(std::vector<float>& samples, std::vector<std::
   if (holes > 0)
     warnings.push_back(std::to_string(holes) + " damaged parts of the stream were skipped");
   if (!EndsOnLastPage(File()))
-    warnings.push_back("the stream ends without its last page (the file is truncated)");
+    warnings.push_back("the stream ends without its last page (the file is truncated or damaged)");
   return {};
 }
 

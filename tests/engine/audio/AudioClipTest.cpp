@@ -255,7 +255,7 @@ TEST_F(AudioClipTest, DamagedAudioWarnsAndPlaysWhatIsThere) {
     std::int64_t frames;
     const char* warning;
   };
-  for (const Case& c : {Case{truncated, 65024, "truncated"}, Case{nan_wav, 4, "not numbers"}}) {
+  for (const Case& c : {Case{truncated, 194560, "truncated"}, Case{nan_wav, 4, "not numbers"}}) {
     SCOPED_TRACE(c.file);
     LogCapture case_log;
     const auto clip = AudioClip::Open(c.file);
@@ -268,6 +268,19 @@ TEST_F(AudioClipTest, DamagedAudioWarnsAndPlaysWhatIsThere) {
     EXPECT_TRUE(case_log.ContainsSubstring(LogType::Warning, c.warning));
     EXPECT_EQ(case_log.Count(LogType::Error), 0u);
   }
+}
+
+TEST_F(AudioClipTest, SeveralKindsOfDamageShareTheOneWarning) {
+  Bytes bytes = ReadBytes(kData + "/truncated.ogg");
+  bytes[8000] ^= 0x10;  // inside the second audio page, which then fails its checksum
+  const fs::path file = Write("flipped.ogg", bytes);
+  const auto clip = AudioClip::Open(file);
+  ASSERT_NE(clip, nullptr);
+  EXPECT_LT(clip->Samples().size(), 194560u);
+  EXPECT_EQ(log.Count(LogType::Warning), 1u);
+  EXPECT_TRUE(log.ContainsSubstring(LogType::Warning, "damaged parts of the stream were skipped"));
+  EXPECT_TRUE(log.ContainsSubstring(LogType::Warning, "truncated"));
+  EXPECT_EQ(log.Count(LogType::Error), 0u);
 }
 
 TEST_F(AudioClipTest, ADamagedLengthInTheLastPageDoesNotMakeTheClipLong) {

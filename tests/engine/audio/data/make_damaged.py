@@ -3,7 +3,7 @@
 
 huge-comment.ogg  tone.ogg whose first user comment claims 0xFFFFFFF0 bytes (page CRC kept valid)
 huge-length.ogg   tone.ogg whose last page claims 2^40 samples
-truncated.ogg     a 14 s tone (sox -n -r 8000 -c 1 -C -1 long.ogg synth 14 sine 300-900 vol 0.5)
+truncated.ogg     a 30 s tone (sox -n -r 8000 -c 1 -C -1 long.ogg synth 30 sine 300-900 vol 0.5)
                   cut in the middle of its last page; pass that file as the first argument
 """
 import struct
