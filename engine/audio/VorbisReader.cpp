@@ -49,6 +49,7 @@ std::string Describe(long error) {
 bool EndsOnLastPage(std::FILE* file) {
   if (std::fseek(file, 0, SEEK_END) != 0) return false;
   const long size = std::ftell(file);
+  if (size <= 0) return false;
   const long tail = std::min(size, 2 * kMaxPageBytes);
   std::fseek(file, size - tail, SEEK_SET);
   ogg_sync_state sync;
