@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libimgui-dev libstb-dev
-  nlohmann-json3-dev libpugixml-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
+  libvorbis-dev nlohmann-json3-dev libpugixml-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libtweeny-dev
   fonts-dejavu-core fonts-noto-core fonts-nanum fonts-droid-fallback
   python3 sox libsox-fmt-base jq

@@ -1,79 +1,101 @@
 #include "engine/audio/AudioClip.h"
 
-#include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cmath>
 #include <stdexcept>
-#include <string_view>
 #include <utility>
 
-#include "engine/audio/VorbisDecoder.h"
-#include "engine/audio/WavDecoder.h"
+#include "engine/audio/ClipReader.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
 namespace {
 
-std::string Problem(int channels, int sample_rate, std::size_t sample_count) {
-  if (channels != 1 && channels != 2)
-    return std::to_string(channels) + " channels (only mono and stereo are supported)";
-  if (sample_rate <= 0) return "invalid sample rate " + std::to_string(sample_rate);
-  if (sample_count == 0 || sample_count % static_cast<std::size_t>(channels) != 0)
-    return "no whole frames of audio";
-  return {};
+std::string Quoted(const std::filesystem::path& file) {
+  return "'" + file.string() + "'";
 }
 
-bool StartsWith(std::span<const std::uint8_t> bytes, std::string_view magic) {
-  return bytes.size() >= magic.size() &&
-         std::equal(magic.begin(), magic.end(), bytes.begin(),
-                    [](char c, std::uint8_t b) { return static_cast<std::uint8_t>(c) == b; });
+// Damaged float files can hold NaN or infinities, which would poison the whole mix.
+std::size_t SilenceNonFinite(std::vector<float>& samples) {
+  std::size_t count = 0;
+  for (float& sample : samples) {
+    if (std::isfinite(sample)) continue;
+    sample = 0.0f;
+    ++count;
+  }
+  return count;
 }
 
-DecodedAudio DecodeAny(std::span<const std::uint8_t> bytes) {
-  if (StartsWith(bytes, "OggS")) return DecodeVorbis(bytes);
-  if (StartsWith(bytes, "RIFF")) return DecodeWav(bytes);
-  return DecodedAudio::Failure("neither Ogg Vorbis nor WAV");
-}
-
-std::shared_ptr<const AudioClip> Fail(const std::string& name, const std::string& reason) {
-  Log::Error("AudioClip: cannot load '" + name + "': " + reason);
-  return nullptr;
+// The samples of the file, or none (logged) when they cannot be used.
+std::vector<float> DecodeFile(const std::filesystem::path& file, int channels, int sample_rate) {
+  std::string error;
+  std::vector<float> samples;
+  std::vector<std::string> warnings;
+  if (const auto reader = ClipReader::Open(file, error)) {
+    error = reader->ReadAll(samples, warnings);
+    const ClipFormat& format = reader->Format();
+    if (error.empty() && (format.channels != channels || format.sample_rate != sample_rate))
+      error = "the file changed its format since it was opened";
+  }
+  if (error.empty() && samples.size() < static_cast<std::size_t>(channels))
+    error = "no whole frames of audio";
+  if (!error.empty()) {
+    Log::Error("AudioClip: cannot decode " + Quoted(file) + ", it plays as silence: " + error);
+    return {};
+  }
+  if (const std::size_t bad = SilenceNonFinite(samples); bad > 0)
+    warnings.push_back(std::to_string(bad) + " samples are not numbers and play as silence");
+  if (!warnings.empty()) {
+    std::string line = "AudioClip: " + Quoted(file) + ": " + warnings.front();
+    for (std::size_t i = 1; i < warnings.size(); ++i) line += "; " + warnings[i];
+    Log::Warning(line);
+  }
+  samples.resize(samples.size() / static_cast<std::size_t>(channels) *
+                 static_cast<std::size_t>(channels));
+  return samples;
 }
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, int channels, int sample_rate, std::vector<float> samples)
-    : name_(std::move(name)),
-      channels_(channels),
-      sample_rate_(sample_rate),
-      frames_(static_cast<std::int64_t>(samples.size()) / channels),
-      samples_(std::move(samples)) {}
+AudioClip::AudioClip(std::string name, int channels, int sample_rate, std::int64_t frames)
+    : name_(std::move(name)), channels_(channels), sample_rate_(sample_rate), frames_(frames) {}
 
 std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, int channels,
                                                         int sample_rate,
                                                         std::vector<float> samples) {
-  if (std::string problem = Problem(channels, sample_rate, samples.size()); !problem.empty())
+  const auto count = static_cast<std::int64_t>(samples.size());
+  const std::int64_t frames = channels > 0 && count % channels == 0 ? count / channels : 0;
+  if (std::string problem = ClipFormatProblem({channels, sample_rate, frames}); !problem.empty())
     throw std::invalid_argument("AudioClip '" + name + "': " + problem);
-  return std::shared_ptr<const AudioClip>(
-      new AudioClip(std::move(name), channels, sample_rate, std::move(samples)));
+  auto clip =
+      std::shared_ptr<AudioClip>(new AudioClip(std::move(name), channels, sample_rate, frames));
+  clip->samples_ = std::move(samples);
+  return clip;
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Decode(std::string name,
-                                                   std::span<const std::uint8_t> bytes) {
-  DecodedAudio audio = DecodeAny(bytes);
-  if (!audio.Ok()) return Fail(name, audio.error);
-  if (std::string problem = Problem(audio.channels, audio.sample_rate, audio.samples.size());
-      !problem.empty())
-    return Fail(name, problem);
-  return FromSamples(std::move(name), audio.channels, audio.sample_rate, std::move(audio.samples));
+std::shared_ptr<const AudioClip> AudioClip::Open(const std::filesystem::path& path) {
+  std::string error;
+  const auto reader = ClipReader::Open(path, error);
+  if (!reader) {
+    Log::Error("AudioClip: cannot load " + Quoted(path) + ": " + error);
+    return nullptr;
+  }
+  const ClipFormat& format = reader->Format();
+  auto clip = std::shared_ptr<AudioClip>(
+      new AudioClip(path.stem().string(), format.channels, format.sample_rate, format.frames));
+  clip->file_ = path;
+  return clip;
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return Fail(path.string(), "cannot open the file");
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                        std::istreambuf_iterator<char>()};
-  return Decode(path.stem().string(), bytes);
+std::span<const float> AudioClip::Samples() const {
+  Decode();
+  return samples_;
+}
+
+void AudioClip::Decode() const {
+  if (IsDecoded()) return;
+  samples_ = DecodeFile(file_, channels_, sample_rate_);
+  frames_ = static_cast<std::int64_t>(samples_.size()) / channels_;
+  file_.clear();
 }
 
 }  // namespace Engine

@@ -8,37 +8,43 @@
 
 namespace Engine {
 
-// Decoded sound: interleaved float PCM, mono or stereo. Immutable once made, so one clip can be
-// shared by any number of voices.
+// Sound as interleaved float PCM, mono or stereo. A clip opened from a file knows its format and
+// length from the header and decodes its samples on first use, so that registering many clips
+// costs little; clips are shared by any number of voices and used from the main thread only.
 class AudioClip {
  public:
-  // Throws std::invalid_argument unless there are 1 or 2 channels, a positive sample rate and
-  // at least one whole frame.
+  // Throws std::invalid_argument unless there are 1 or 2 channels, a sample rate the clip bounds
+  // allow and at least one whole frame.
   static std::shared_ptr<const AudioClip> FromSamples(std::string name, int channels,
                                                       int sample_rate, std::vector<float> samples);
-  // Ogg Vorbis or WAV, told apart by their content. A file that cannot be used logs an error
-  // and gives nullptr.
-  static std::shared_ptr<const AudioClip> Decode(std::string name,
-                                                 std::span<const std::uint8_t> bytes);
-  // Named after the file without its extension.
-  static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& path);
+  // Ogg Vorbis or WAV, told apart by their content; only the header is read now. A file that
+  // cannot be used logs one error naming it and gives nullptr. Named after the file without its
+  // extension.
+  static std::shared_ptr<const AudioClip> Open(const std::filesystem::path& path);
 
   const std::string& Name() const { return name_; }
   int Channels() const { return channels_; }
   int SampleRate() const { return sample_rate_; }
+  // Until decoded, the length the header declares; then what was decoded. A file that fails to
+  // decode logs one error naming it and becomes a silent clip of 0 frames.
   std::int64_t Frames() const { return frames_; }
   // Seconds.
   float Length() const { return static_cast<float>(frames_) / static_cast<float>(sample_rate_); }
-  std::span<const float> Samples() const { return samples_; }
+  // Decodes the clip unless done before.
+  std::span<const float> Samples() const;
+  void Decode() const;
+  bool IsDecoded() const { return file_.empty(); }
 
  private:
-  AudioClip(std::string name, int channels, int sample_rate, std::vector<float> samples);
+  AudioClip(std::string name, int channels, int sample_rate, std::int64_t frames);
 
   std::string name_;
   int channels_;
   int sample_rate_;
-  std::int64_t frames_;
-  std::vector<float> samples_;
+  // What decoding settles: the file is emptied once its samples are here.
+  mutable std::int64_t frames_;
+  mutable std::vector<float> samples_;
+  mutable std::filesystem::path file_;
 };
 
 }  // namespace Engine

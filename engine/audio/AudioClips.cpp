@@ -4,35 +4,35 @@
 #include <string>
 
 #include "engine/content/Resources.h"
+#include "engine/log/Log.h"
 
 namespace Engine {
 namespace {
 
+// Files that could not be used are kept as none, so each is reported once a run.
 std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Cache() {
   static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache;
   return cache;
 }
 
-std::shared_ptr<const AudioClip> LoadFile(const std::filesystem::path& file) {
+std::shared_ptr<const AudioClip> OpenFile(const std::filesystem::path& file) {
   auto& cache = Cache();
   const std::string key = file.string();
   if (auto it = cache.find(key); it != cache.end()) return it->second;
-  auto clip = AudioClip::Load(file);
-  if (clip) cache.emplace(key, clip);
-  return clip;
+  return cache.emplace(key, AudioClip::Open(file)).first->second;
 }
 
 }  // namespace
 
-std::shared_ptr<const AudioClip> AudioClips::Load(std::string_view path) {
-  const auto file = Resources::FindFile(path, {".ogg", ".wav"});
-  return file ? LoadFile(*file) : nullptr;
-}
-
 std::vector<std::shared_ptr<const AudioClip>> AudioClips::LoadFolder(std::string_view folder) {
   std::vector<std::shared_ptr<const AudioClip>> clips;
+  if (!Resources::HasFolder(folder)) {
+    Log::Warning("AudioClips: no sound folder '" + std::string(folder) + "' in " +
+                 Resources::Root().string());
+    return clips;
+  }
   for (const ResourceFile& entry : Resources::ListFolder(folder, {".ogg", ".wav"}))
-    if (auto clip = LoadFile(entry.file)) clips.push_back(std::move(clip));
+    if (auto clip = OpenFile(entry.file)) clips.push_back(std::move(clip));
   return clips;
 }
 

@@ -7,12 +7,12 @@
 
 namespace Engine {
 
-// Clips from the built-in resources, decoded once and kept for the run.
+// Clips from the built-in resources, opened once and kept for the run. Opening reads only each
+// file's header; a clip decodes on first use.
 class AudioClips {
  public:
-  // "Sounds/NonLanguage/VISTOK" finds the .ogg or .wav file; nullptr when there is none.
-  static std::shared_ptr<const AudioClip> Load(std::string_view path);
-  // Every clip of a folder, sorted by name.
+  // Every usable clip of a folder, sorted by name. A missing folder gives none and one warning
+  // naming it; a file that cannot be used is left out with one error naming it.
   static std::vector<std::shared_ptr<const AudioClip>> LoadFolder(std::string_view folder);
   static void Clear();
 };

@@ -19,11 +19,13 @@ constexpr float kFractionScale = 1.0f / static_cast<float>(kOne);
 
 void Voice::SetClip(std::shared_ptr<const AudioClip> clip) {
   clip_ = std::move(clip);
+  // Decoding settles the length, which every position below is kept within.
+  if (clip_) clip_->Decode();
   Stop();
 }
 
 void Voice::Play() {
-  if (!clip_) return;
+  if (!clip_ || clip_->Frames() == 0) return;
   playing_ = true;
   paused_ = false;
 }
@@ -73,7 +75,7 @@ std::int64_t Voice::SamplePosition() const {
 }
 
 void Voice::SetSamplePosition(std::int64_t frame) {
-  if (!clip_) return;
+  if (!clip_ || clip_->Frames() == 0) return;
   position_ = static_cast<std::uint64_t>(std::clamp<std::int64_t>(frame, 0, clip_->Frames() - 1))
               << kFractionBits;
 }

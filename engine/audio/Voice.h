@@ -12,11 +12,11 @@ class Mixer;
 // from the main thread only; the mixer advances them once per game frame.
 class Voice {
  public:
-  // Changing the clip stops the voice and rewinds it.
+  // Changing the clip stops the voice, rewinds it and decodes the clip unless done before.
   void SetClip(std::shared_ptr<const AudioClip> clip);
   const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
 
-  // Plays from the current position; does nothing without a clip.
+  // Plays from the current position; does nothing without a clip or with one of 0 frames.
   void Play();
   // Stops and rewinds.
   void Stop();

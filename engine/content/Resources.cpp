@@ -69,12 +69,20 @@ bool HasExtension(const fs::path& file, const std::vector<std::string_view>& ext
                      [&](std::string_view wanted) { return Lower(wanted) == extension; });
 }
 
+// The full path of a folder in the assets folder, or none when there is no such folder.
+std::optional<fs::path> FolderPath(std::string_view folder) {
+  std::optional<fs::path> dir = Confine(folder);
+  std::error_code error;
+  if (dir && !fs::is_directory(*dir, error)) dir.reset();
+  return dir;
+}
+
 // Visible regular files directly in the folder that stay inside the assets folder.
 std::vector<ResourceFile> FilesIn(std::string_view folder) {
   std::vector<ResourceFile> files;
-  const std::optional<fs::path> dir = Confine(folder);
+  const std::optional<fs::path> dir = FolderPath(folder);
+  if (!dir) return files;
   std::error_code error;
-  if (!dir || !fs::is_directory(*dir, error)) return files;
   for (fs::directory_iterator it(*dir, error), end; !error && it != end; it.increment(error)) {
     const std::string filename = it->path().filename().string();
     if (filename.front() == '.' || !it->is_regular_file(error)) continue;
@@ -145,6 +153,10 @@ bool Resources::Exists(std::string_view path) {
   return std::any_of(files.begin(), files.end(), [&](const ResourceFile& f) {
     return f.name == name || f.file.filename() == name;
   });
+}
+
+bool Resources::HasFolder(std::string_view folder) {
+  return FolderPath(folder).has_value();
 }
 
 std::vector<ResourceFile> Resources::ListFolder(std::string_view folder,

@@ -44,6 +44,8 @@ class Resources {
   static std::optional<nlohmann::json> LoadRecord(std::string_view path);
   // Whether a file exists at the path as it is or with any extension.
   static bool Exists(std::string_view path);
+  // Whether the path names a folder inside the assets folder.
+  static bool HasFolder(std::string_view folder);
   // Files directly in the folder whose extension (case ignored) is one of `extensions` (any when
   // empty), sorted by name. Hidden files are left out.
   static std::vector<ResourceFile> ListFolder(std::string_view folder,

@@ -145,6 +145,11 @@ TEST_F(ResourcesTest, ListFolderGivesMatchingFilesSortedByName) {
 
   EXPECT_TRUE(Resources::ListFolder("Sounds/MultiLanguage/Russian/", {".ogg"}).empty());
   EXPECT_TRUE(Resources::ListFolder("../assets/Sounds/NonLanguage", {".ogg"}).empty());
+
+  EXPECT_TRUE(Resources::HasFolder("Sounds/NonLanguage/"));
+  for (const char* absent : {"Sounds/MultiLanguage/Russian", "Sounds/NonLanguage/bell.wav",
+                             "../assets/Sounds/NonLanguage"})
+    EXPECT_FALSE(Resources::HasFolder(absent)) << absent;
 }
 
 class TemplatesTest : public ResourcesTest {
