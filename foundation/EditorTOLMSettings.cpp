@@ -13,7 +13,8 @@ std::optional<EditorTOLMSettingsData> g_container;
 
 const EditorTOLMSettingsData& EditorTOLMSettings::settings() {
   if (!g_container)
-    g_container = LoadSettingsRecord<EditorTOLMSettingsData>("EditorProjectSettings");
+    g_container = LoadSettingsRecord<EditorTOLMSettingsData>("EditorProjectSettings",
+                                                             RecordPresence::Optional);
   return *g_container;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/format/Json.h"
+#include "engine/format/JsonPlace.h"
 #include "foundation/LogException.h"
 
 namespace TOLM {
@@ -16,9 +17,10 @@ IdentifierIOS::Data Parse(const std::string& text) {
   const auto json = Engine::Json::Parse(text);
   if (!json) throw std::runtime_error(json.Error());
   if (!json->is_object()) throw std::runtime_error("the record is not a JSON object");
+  const Engine::JsonPlace record(*json, "IdentifierIOS");
   IdentifierIOS::Data data;
-  data.bundle = Engine::Json::Get<std::string>(*json, "bundle", "");
-  data.id = Engine::Json::Get<std::string>(*json, "id", "");
+  data.bundle = record.Get<std::string>("bundle", "");
+  data.id = record.Get<std::string>("id", "");
   return data;
 }
 

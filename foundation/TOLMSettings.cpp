@@ -16,7 +16,7 @@ std::optional<TOLMSettingsData> g_container;
 
 const TOLMSettingsData& TOLMSettings::settings() {
   if (!g_container) {
-    g_container = LoadSettingsRecord<TOLMSettingsData>("ProjectSettings");
+    g_container = LoadSettingsRecord<TOLMSettingsData>("ProjectSettings", RecordPresence::Expected);
     AwakeStatic::enabled = g_container->static_awake_initialization;
   }
   return *g_container;

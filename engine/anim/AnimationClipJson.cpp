@@ -1,21 +1,14 @@
 #include "engine/anim/AnimationClipJson.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/anim/AnimationClipBuilder.h"
-#include "engine/log/Log.h"
 
 namespace Engine {
 namespace {
-
-using nlohmann::json;
-
-struct BadClip : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 constexpr std::pair<std::string_view, TrackProperty> kProperties[] = {
     {"position", TrackProperty::LocalPosition},
@@ -27,118 +20,126 @@ constexpr std::pair<std::string_view, TrackProperty> kProperties[] = {
     {"active", TrackProperty::Active},
 };
 
-const json& Member(const json& object, const char* name) {
-  const auto it = object.find(name);
-  if (it == object.end()) throw BadClip(std::string("no \"") + name + "\" in " + object.dump());
-  return *it;
+// Between `min` and `max` numbers, or none with a warning.
+std::optional<std::vector<float>> Numbers(const JsonPlace& value, std::size_t min,
+                                          std::size_t max) {
+  auto numbers = value.As<std::vector<float>>();
+  if (numbers && numbers->size() >= min && numbers->size() <= max) return numbers;
+  if (numbers)
+    value.Warn("has " + std::to_string(numbers->size()) + " numbers, not " + std::to_string(min) +
+               " or " + std::to_string(max));
+  return std::nullopt;
 }
 
-const json& Expect(const json& value, bool ok, const char* kind) {
-  if (!ok) throw BadClip(value.dump() + " is not " + kind);
-  return value;
+std::optional<Vector3> VectorOf(const JsonPlace& value, float missing_z) {
+  const auto v = Numbers(value, 2, 3);
+  if (!v) return std::nullopt;
+  return Vector3{(*v)[0], (*v)[1], v->size() == 3 ? (*v)[2] : missing_z};
 }
 
-float Number(const json& value) {
-  return Expect(value, value.is_number(), "a number").get<float>();
+std::optional<Color> ColorOf(const JsonPlace& value) {
+  const auto v = Numbers(value, 3, 4);
+  if (!v) return std::nullopt;
+  return Color{(*v)[0], (*v)[1], (*v)[2], v->size() == 4 ? (*v)[3] : 1.0f};
 }
 
-const std::string& Text(const json& value) {
-  return Expect(value, value.is_string(), "a string").get_ref<const std::string&>();
-}
-
-bool Flag(const json& value) {
-  return Expect(value, value.is_boolean(), "a bool").get<bool>();
-}
-
-const json& Numbers(const json& value, std::size_t min, std::size_t max) {
-  const bool ok = value.is_array() && value.size() >= min && value.size() <= max;
-  return Expect(value, ok, min == 2 ? "2 or 3 numbers" : "3 or 4 numbers");
-}
-
-Vector3 VectorOf(const json& value, float missing_z) {
-  const json& v = Numbers(value, 2, 3);
-  return {Number(v[0]), Number(v[1]), v.size() == 3 ? Number(v[2]) : missing_z};
-}
-
-Color ColorOf(const json& value) {
-  const json& v = Numbers(value, 3, 4);
-  return {Number(v[0]), Number(v[1]), Number(v[2]), v.size() == 4 ? Number(v[3]) : 1.0f};
-}
-
-TrackProperty PropertyOf(const json& value) {
-  const std::string& name = Text(value);
+std::optional<TrackProperty> PropertyOf(const JsonPlace& value) {
+  const auto name = value.As<std::string>();
+  if (!name) return std::nullopt;
   for (const auto& [text, property] : kProperties)
-    if (name == text) return property;
-  throw BadClip("unknown property \"" + name + "\"");
+    if (*name == text) return property;
+  value.Warn("unknown property \"" + *name + "\"");
+  return std::nullopt;
 }
 
-Interpolation InterpolationOf(const json& key) {
-  const auto it = key.find("interpolation");
-  if (it == key.end() || Text(*it) == "linear") return Interpolation::Linear;
-  if (Text(*it) == "smooth") return Interpolation::Smooth;
-  throw BadClip("unknown interpolation " + it->dump());
+Interpolation InterpolationOf(const JsonPlace& key) {
+  const std::string name = key.Get<std::string>("interpolation", "linear");
+  if (name == "smooth") return Interpolation::Smooth;
+  if (name != "linear") key.Warn("unknown interpolation \"" + name + "\", linear used");
+  return Interpolation::Linear;
+}
+
+// False, with a warning, when the value does not fit the property.
+bool AddValue(AnimationClipBuilder& clip, const std::string& path, TrackProperty property,
+              float time, const JsonPlace& value, Interpolation ease) {
+  switch (property) {
+    case TrackProperty::LocalPosition:
+    case TrackProperty::LocalEuler:
+    case TrackProperty::LocalScale: {
+      const auto v = VectorOf(value, property == TrackProperty::LocalScale ? 1.0f : 0.0f);
+      if (!v) return false;
+      if (property == TrackProperty::LocalPosition) clip.Position(path, time, *v, ease);
+      if (property == TrackProperty::LocalEuler) clip.Euler(path, time, *v, ease);
+      if (property == TrackProperty::LocalScale) clip.Scale(path, time, *v, ease);
+      return true;
+    }
+    case TrackProperty::Color: {
+      const auto color = ColorOf(value);
+      if (color) clip.Tint(path, time, *color, ease);
+      return color.has_value();
+    }
+    case TrackProperty::Alpha: {
+      const auto alpha = value.As<float>();
+      if (alpha) clip.Alpha(path, time, *alpha, ease);
+      return alpha.has_value();
+    }
+    case TrackProperty::Sprite: {
+      const auto sprite = value.As<std::string>();
+      if (sprite) clip.Sprite(path, time, *sprite);
+      return sprite.has_value();
+    }
+    case TrackProperty::Active: {
+      const auto active = value.As<bool>();
+      if (active) clip.Active(path, time, *active);
+      return active.has_value();
+    }
+  }
+  return false;
 }
 
 void AddKey(AnimationClipBuilder& clip, const std::string& path, TrackProperty property,
-            const json& key) {
-  const float time = Number(Member(key, "time"));
-  const json& value = Member(key, "value");
-  const Interpolation ease = InterpolationOf(key);
-  switch (property) {
-    case TrackProperty::LocalPosition:
-      clip.Position(path, time, VectorOf(value, 0), ease);
-      break;
-    case TrackProperty::LocalEuler:
-      clip.Euler(path, time, VectorOf(value, 0), ease);
-      break;
-    case TrackProperty::LocalScale:
-      clip.Scale(path, time, VectorOf(value, 1), ease);
-      break;
-    case TrackProperty::Color:
-      clip.Tint(path, time, ColorOf(value), ease);
-      break;
-    case TrackProperty::Alpha:
-      clip.Alpha(path, time, Number(value), ease);
-      break;
-    case TrackProperty::Sprite:
-      clip.Sprite(path, time, Text(value));
-      break;
-    case TrackProperty::Active:
-      clip.Active(path, time, Flag(value));
-      break;
+            const JsonPlace& key) {
+  if (!key.CheckObject()) return;
+  const auto time_member = key.Require("time");
+  const auto time = time_member ? time_member->As<float>() : std::nullopt;
+  const auto value = key.Require("value");
+  if (!time || !value || !AddValue(clip, path, property, *time, *value, InterpolationOf(key)))
+    key.Warn("key skipped");
+}
+
+void AddTrack(AnimationClipBuilder& clip, const JsonPlace& track) {
+  if (!track.CheckObject()) return;
+  const std::string path = track.Get<std::string>("path", "");
+  const auto property_member = track.Require("property");
+  const auto property = property_member ? PropertyOf(*property_member) : std::nullopt;
+  const auto keys_member = track.Require("keys");
+  const auto keys = keys_member ? keys_member->Elements() : std::nullopt;
+  if (!property || !keys) {
+    track.Warn("track skipped");
+    return;
   }
-}
-
-void AddTrack(AnimationClipBuilder& clip, const json& track) {
-  Expect(track, track.is_object(), "a track");
-  const auto path = track.find("path");
-  const std::string name = path == track.end() ? std::string() : Text(*path);
-  const TrackProperty property = PropertyOf(Member(track, "property"));
-  const json& keys = Member(track, "keys");
-  for (const json& key : Expect(keys, keys.is_array(), "a list of keys"))
-    AddKey(clip, name, property, Expect(key, key.is_object(), "a key"));
-}
-
-std::shared_ptr<const AnimationClip> ReadClip(const json& value) {
-  Expect(value, value.is_object(), "a clip");
-  AnimationClipBuilder clip(Text(Member(value, "name")));
-  if (const auto length = value.find("length"); length != value.end()) clip.Length(Number(*length));
-  if (const auto loop = value.find("loop"); loop != value.end()) clip.Loop(Flag(*loop));
-  const json& tracks = Member(value, "tracks");
-  for (const json& track : Expect(tracks, tracks.is_array(), "a list of tracks"))
-    AddTrack(clip, track);
-  return clip.Build();
+  for (const JsonPlace& key : *keys) AddKey(clip, path, *property, key);
 }
 
 }  // namespace
 
-std::shared_ptr<const AnimationClip> AnimationClipJson::Read(const json& clip) {
-  try {
-    return ReadClip(clip);
-  } catch (const BadClip& e) {
-    Log::Error(std::string("Animation clip not read: ") + e.what());
+std::shared_ptr<const AnimationClip> AnimationClipJson::Read(const JsonPlace& clip) {
+  const auto name_member = clip.CheckObject() ? clip.Require("name") : std::nullopt;
+  const auto name = name_member ? name_member->As<std::string>() : std::nullopt;
+  if (!name) {
+    clip.Warn("no clip without a name");
     return nullptr;
   }
+  AnimationClipBuilder builder(*name);
+  if (const auto length = clip.Find("length")) {
+    if (const auto seconds = length->As<float>()) builder.Length(*seconds);
+  }
+  builder.Loop(clip.Get<bool>("loop", false));
+  if (const auto tracks_member = clip.Require("tracks")) {
+    if (const auto tracks = tracks_member->Elements())
+      for (const JsonPlace& track : *tracks) AddTrack(builder, track);
+  }
+  return builder.Build();
 }
 
 }  // namespace Engine

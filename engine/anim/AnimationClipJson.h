@@ -1,9 +1,8 @@
 #pragma once
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/anim/AnimationClip.h"
+#include "engine/format/JsonPlace.h"
 
 namespace Engine {
 
@@ -17,8 +16,10 @@ namespace Engine {
 // "path" defaults to the animator's own object, "length" to the last key, "loop" to false.
 class AnimationClipJson {
  public:
-  // None, and an error line saying what is wrong, when the JSON does not describe a clip.
-  static std::shared_ptr<const AnimationClip> Read(const nlohmann::json& clip);
+  // A damaged track or key is skipped and a damaged optional member keeps its default, each
+  // with a warning naming the file and the member, so the rest of the clip still plays. Only a
+  // clip without a name gives none.
+  static std::shared_ptr<const AnimationClip> Read(const JsonPlace& clip);
 };
 
 }  // namespace Engine

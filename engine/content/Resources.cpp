@@ -92,17 +92,19 @@ std::vector<ResourceFile> FilesIn(std::string_view folder) {
   return files;
 }
 
-std::optional<std::string> LoadFile(std::string_view path,
-                                    const std::vector<std::string_view>& extensions) {
-  const std::optional<fs::path> file = Resources::FindFile(path, extensions);
-  if (!file) return std::nullopt;
+std::optional<std::string> ReadFile(const fs::path& file) {
   std::string text;
-  if (const FileStatus status = TextFile::Read(*file, text); !status) {
+  if (const FileStatus status = TextFile::Read(file, text); !status) {
     Log::Error("Resources: " + status.Error());
     return std::nullopt;
   }
   if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
   return text;
+}
+
+// The file as its warnings name it: relative to the assets folder.
+std::string NameOf(const fs::path& file) {
+  return file.lexically_relative(Resources::Root()).generic_string();
 }
 
 }  // namespace
@@ -132,16 +134,26 @@ std::optional<fs::path> Resources::FindFile(std::string_view path,
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-  return LoadFile(path, kTextExtensions);
+  const std::optional<fs::path> file = FindFile(path, kTextExtensions);
+  return file ? ReadFile(*file) : std::nullopt;
 }
 
-std::optional<nlohmann::json> Resources::LoadRecord(std::string_view path) {
-  const std::optional<std::string> text = LoadFile(path, kRecordExtensions);
+std::optional<JsonDocument> Resources::LoadRecord(std::string_view path) {
+  const std::optional<fs::path> file = FindFile(path, kRecordExtensions);
+  if (!file) return std::nullopt;
+  const std::optional<std::string> text = ReadFile(*file);
   if (!text) return std::nullopt;
-  nlohmann::json record = nlohmann::json::parse(*text, nullptr, false);
-  if (record.is_object()) return record;
-  Log::Error("Resources: record '" + std::string(path) + "' is not a JSON object");
-  return std::nullopt;
+  const std::string name = NameOf(*file);
+  Result<nlohmann::json> record = Json::Parse(*text);
+  if (!record) {
+    Log::Error("Resources: " + name + " is not read: " + record.Error());
+    return std::nullopt;
+  }
+  if (!record->is_object()) {
+    Log::Error("Resources: " + name + " is " + record->type_name() + ", not a JSON object");
+    return std::nullopt;
+  }
+  return JsonDocument{name, std::move(*record)};
 }
 
 bool Resources::Exists(std::string_view path) {

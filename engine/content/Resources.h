@@ -6,9 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/content/ResourceFile.h"
+#include "engine/format/JsonDocument.h"
 
 namespace Engine {
 
@@ -37,11 +36,12 @@ class Resources {
   static std::optional<std::filesystem::path> FindFile(
       std::string_view path, const std::vector<std::string_view>& extensions);
   // A text resource: the exact path, else with ".txt", ".json" or ".xml" (in this order).
-  // A leading UTF-8 byte order mark is dropped.
+  // A leading UTF-8 byte order mark is dropped. Files beyond TextFile::kMaxBytes, and anything
+  // that is not a regular file, give none and an error line naming the file.
   static std::optional<std::string> LoadText(std::string_view path);
-  // A record: a JSON object in a file found like a text. Missing gives none silently; a file that
-  // is not a JSON object gives none and an error line.
-  static std::optional<nlohmann::json> LoadRecord(std::string_view path);
+  // A record: a JSON object in a file found like a text, named by its path in the assets folder.
+  // Missing gives none silently; a file that is not a JSON object gives none and an error line.
+  static std::optional<JsonDocument> LoadRecord(std::string_view path);
   // Whether a file exists at the path as it is or with any extension.
   static bool Exists(std::string_view path);
   // Whether the path names a folder inside the assets folder.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -7,10 +8,14 @@
 namespace Engine {
 
 // Reads a whole file as bytes. Unlike a stream, it tells a folder or an unreadable file from an
-// empty one.
+// empty one. Only regular files are read, so a pipe or device cannot block or flood the game.
 class TextFile {
  public:
-  static FileStatus Read(const std::filesystem::path& file, std::string& text);
+  // No text, record or cache file the game reads comes near this.
+  static constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
+
+  static FileStatus Read(const std::filesystem::path& file, std::string& text,
+                         std::size_t max_bytes = kMaxBytes);
 };
 
 }  // namespace Engine

@@ -1,9 +1,5 @@
 #include "engine/format/Json.h"
 
-#include <string>
-
-#include "engine/log/Log.h"
-
 namespace Engine::Json {
 
 Result<nlohmann::json> Parse(std::string_view text) {
@@ -15,16 +11,4 @@ Result<nlohmann::json> Parse(std::string_view text) {
   }
 }
 
-namespace Detail {
-
-void WarnWrongKind(std::string_view name, const nlohmann::json& value) {
-  Log::Warning("Json: member '" + std::string(name) + "' has the wrong kind (" + value.type_name() +
-               "), value kept");
-}
-
-void WarnNotObject(const nlohmann::json& value) {
-  Log::Warning(std::string("Json: expected an object, got ") + value.type_name());
-}
-
-}  // namespace Detail
 }  // namespace Engine::Json

@@ -1,5 +1,7 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -20,7 +22,7 @@ struct JsonField {
 template <typename Record, typename Member>
 JsonField(std::string_view, Member Record::*) -> JsonField<Record, Member>;
 
-// Specialise to let Json::Fill set a plain struct's members by name:
+// Specialise to let JsonPlace::Fill set a plain struct's members by name:
 //   template <> struct JsonFields<Settings> {
 //     static constexpr std::tuple fields{JsonField{"delay", &Settings::delay},
 //                                        JsonField{"name", &Settings::name}};
@@ -41,7 +43,8 @@ namespace Json {
 Result<nlohmann::json> Parse(std::string_view text);
 
 // Sets `out` when `value` has its kind and fits its range (300 does not fit a uint8_t, 2.5 is
-// not an integer); otherwise returns false and leaves `out` as it was.
+// not an integer, 1e300 is not a float); otherwise returns false and leaves `out` as it was.
+// Records are read through JsonPlace, which can say which member was wrong.
 template <typename T>
 bool Read(const nlohmann::json& value, T& out);
 
@@ -50,21 +53,12 @@ bool Read(const nlohmann::json& value, T& out);
 template <typename T>
 T Get(const nlohmann::json& object, std::string_view name, std::type_identity_t<T> fallback);
 
-// Sets the record's members from the object's members of the same names. Missing and null
-// members keep the record's values; members of the wrong kind keep them too, with a warning.
-// Returns false, changing nothing, when `object` is not an object.
-template <JsonRecord Record>
-bool Fill(const nlohmann::json& object, Record& record);
-
 namespace Detail {
 
 template <typename T>
 struct IsVector : std::false_type {};
 template <typename T>
 struct IsVector<std::vector<T>> : std::true_type {};
-
-void WarnWrongKind(std::string_view name, const nlohmann::json& value);
-void WarnNotObject(const nlohmann::json& value);
 
 template <typename T>
 bool ReadInteger(const nlohmann::json& value, T& out) {
@@ -95,14 +89,6 @@ bool ReadVector(const nlohmann::json& value, T& out) {
   return true;
 }
 
-template <typename Record, typename Member>
-void FillField(const nlohmann::json& object, Record& record,
-               const JsonField<Record, Member>& field) {
-  const auto it = object.find(field.name);
-  if (it == object.end() || it->is_null()) return;
-  if (!Read(*it, record.*field.member)) WarnWrongKind(field.name, *it);
-}
-
 }  // namespace Detail
 
 template <typename T>
@@ -118,15 +104,16 @@ bool Read(const nlohmann::json& value, T& out) {
     return Detail::ReadInteger(value, out);
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!value.is_number()) return false;
-    out = value.get<T>();
+    // Narrowing a double beyond the type's range is undefined.
+    const double number = value.get<double>();
+    if (!(std::fabs(number) <= std::numeric_limits<T>::max())) return false;
+    out = static_cast<T>(number);
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!value.is_string()) return false;
     out = value.get_ref<const std::string&>();
-  } else if constexpr (Detail::IsVector<T>::value) {
-    return Detail::ReadVector(value, out);
   } else {
-    static_assert(JsonRecord<T>, "Json::Read: no JsonFields for this type");
-    return value.is_object() && Fill(value, out);
+    static_assert(Detail::IsVector<T>::value, "Json::Read: records are read by JsonPlace::Fill");
+    return Detail::ReadVector(value, out);
   }
   return true;
 }
@@ -137,17 +124,6 @@ T Get(const nlohmann::json& object, std::string_view name, std::type_identity_t<
   const auto it = object.find(name);
   if (it != object.end()) Read(*it, fallback);
   return fallback;
-}
-
-template <JsonRecord Record>
-bool Fill(const nlohmann::json& object, Record& record) {
-  if (!object.is_object()) {
-    Detail::WarnNotObject(object);
-    return false;
-  }
-  std::apply([&](const auto&... field) { (Detail::FillField(object, record, field), ...); },
-             JsonFields<Record>::fields);
-  return true;
 }
 
 }  // namespace Json

@@ -9,6 +9,7 @@
 #include <cctype>
 
 #include "engine/content/Resources.h"
+#include "engine/format/JsonDocument.h"
 #include "engine/format/NumberText.h"
 #include "engine/log/Log.h"
 #include "engine/render/TextureRegistry.h"
@@ -16,16 +17,15 @@
 namespace Engine {
 namespace {
 
+// With its sign and exponent, so that "1e9" reads as the size it is and "-5" is refused.
 std::string LeadingNumber(const std::string& text) {
-  std::size_t end = 0;
-  while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.'))
-    ++end;
+  const std::size_t end = text.find_first_not_of("0123456789.eE+-");
   return text.substr(0, end);
 }
 
 struct Library {
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
-  std::optional<nlohmann::json> pivots;
+  std::optional<JsonDocument> pivots;
 };
 
 Library& State() {
@@ -61,9 +61,12 @@ std::optional<Vector2> SvgSize(const std::filesystem::path& file) {
 }
 
 std::optional<Vector2> PngSize(const std::filesystem::path& file) {
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
   std::ifstream in(file, std::ios::binary);
   unsigned char header[24];
   if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
+  if (std::string_view(reinterpret_cast<const char*>(header), kSignature.size()) != kSignature)
+    return std::nullopt;
   auto be32 = [&](int at) {
     return static_cast<float>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) |
                               header[at + 3]);
@@ -72,19 +75,37 @@ std::optional<Vector2> PngSize(const std::filesystem::path& file) {
 }
 
 Vector2 PivotOf(Library& library, std::string_view name) {
+  constexpr Vector2 kCentre{0.5f, 0.5f};
   if (!library.pivots)
-    library.pivots = Resources::LoadRecord("Sprites/pivots").value_or(nlohmann::json::object());
-  const auto it = library.pivots->find(std::string(name));
-  if (it == library.pivots->end() || !it->is_array() || it->size() != 2) return {0.5f, 0.5f};
-  return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    library.pivots = Resources::LoadRecord("Sprites/pivots")
+                         .value_or(JsonDocument{"Sprites/pivots.json", nlohmann::json::object()});
+  const auto pivot = library.pivots->Root().Find(name);
+  if (!pivot) return kCentre;
+  const auto xy = pivot->As<std::vector<float>>();
+  if (!xy) return kCentre;
+  if (xy->size() != 2) {
+    pivot->Warn("is not [x, y]; the centre is used");
+    return kCentre;
+  }
+  return {(*xy)[0], (*xy)[1]};
 }
 
 std::unique_ptr<Sprite> LoadSprite(Library& library, std::string_view name) {
   const auto file = Resources::FindFile("Sprites/" + std::string(name), {".svg", ".png"});
-  if (!file) return nullptr;
+  if (!file) {
+    Log::Error("Sprite not found: " + std::string(name));
+    return nullptr;
+  }
   const auto pixels = file->extension() == ".png" ? PngSize(*file) : SvgSize(*file);
   if (!pixels) {
     Log::Error("Sprite " + std::string(name) + " has no readable size: " + file->string());
+    return nullptr;
+  }
+  if (!TextureRegistry::Fits(*pixels)) {
+    Log::Error("Sprite " + std::string(name) + " is refused: its size " +
+               NumberText::Format(pixels->x) + "x" + NumberText::Format(pixels->y) +
+               " is not above 0 and at most " + std::to_string(TextureRegistry::kMaxSide) +
+               " pixels a side: " + file->string());
     return nullptr;
   }
   auto sprite = std::make_unique<Sprite>();
@@ -102,9 +123,7 @@ const Sprite* SpriteLibrary::Get(std::string_view name) {
   Library& library = State();
   auto it = library.sprites.find(name);
   if (it == library.sprites.end()) {
-    std::unique_ptr<Sprite> sprite = LoadSprite(library, name);
-    if (!sprite) Log::Error("Sprite not found: " + std::string(name));
-    it = library.sprites.emplace(std::string(name), std::move(sprite)).first;
+    it = library.sprites.emplace(std::string(name), LoadSprite(library, name)).first;
   }
   return it->second.get();
 }

@@ -10,6 +10,11 @@ std::vector<TextureRegistry::Entry>& Entries() {
 
 }  // namespace
 
+bool TextureRegistry::Fits(Vector2 pixel_size) {
+  const auto fits = [](float side) { return side > 0 && side <= kMaxSide; };
+  return fits(pixel_size.x) && fits(pixel_size.y);
+}
+
 TextureId TextureRegistry::Add(std::filesystem::path file, Vector2 pixel_size) {
   auto& entries = Entries();
   for (std::size_t i = 0; i < entries.size(); ++i)

@@ -10,6 +10,11 @@ namespace Engine {
 // The image files behind texture ids. Backends load a file the first time its id is drawn.
 class TextureRegistry {
  public:
+  // The largest side, in pixels, of an image a backend is asked to make; larger ones are refused.
+  static constexpr int kMaxSide = 4096;
+  // Whether both sides are above 0 and at most kMaxSide (false for NaN).
+  static bool Fits(Vector2 pixel_size);
+
   struct Entry {
     std::filesystem::path file;
     Vector2 pixel_size;

@@ -153,6 +153,11 @@ TEST_F(ConstSettingsTest, AnUnreadableIdentityRecordIsLoggedAndEmpty) {
     EXPECT_EQ(IdentifierIOS::data().ToString(), ":") << text;
     EXPECT_TRUE(harness.Log().ContainsSubstring(LogType::Exception, "IdentifierIOS ")) << text;
   }
+  harness.Log().Clear();
+  records.Write("IdentifierIOS", R"({"bundle": 5, "id": "987654"})");
+  EXPECT_EQ(IdentifierIOS::data().ToString(), ":987654") << "a wrong member keeps its default";
+  EXPECT_TRUE(harness.Log().Contains(
+      LogType::Warning, "IdentifierIOS: bundle: is number, not a string; default kept"));
 }
 
 }  // namespace

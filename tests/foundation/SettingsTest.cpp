@@ -26,7 +26,9 @@ class SettingsTest : public ::testing::Test {
   SettingsRecords records{harness.DataDir()};
 };
 
-TEST_F(SettingsTest, MissingRecordGivesTheDefaultsSilently) {
+TEST_F(SettingsTest, MissingRecordGivesTheDefaultsWithOneWarningNamingIt) {
+  harness.Log().Clear();
+  TOLMSettings::ReloadForTests();
   const TOLMSettingsData& s = TOLMSettings::settings();
   EXPECT_EQ(s.click_btn_sound, "Button - Click");
   EXPECT_EQ(s.audio_standard_lang, Language::Russian);
@@ -48,7 +50,10 @@ TEST_F(SettingsTest, MissingRecordGivesTheDefaultsSilently) {
   EXPECT_EQ(s.resized_capture_hotkey, Engine::KeyCode::F12);
   EXPECT_TRUE(s.encryption_key.empty()) << "no key may be built into the program";
   EXPECT_TRUE(AwakeStatic::enabled);
-  EXPECT_TRUE(harness.Log().Entries().empty());
+  ASSERT_EQ(harness.Log().Entries().size(), 1u);
+  EXPECT_TRUE(harness.Log().ContainsSubstring(LogType::Warning,
+                                              "Settings: ProjectSettings.json is missing from "));
+  EXPECT_TRUE(harness.Log().ContainsSubstring(LogType::Warning, harness.DataDir().string()));
 }
 
 TEST_F(SettingsTest, ARecordSetsItsFieldsAndLeavesTheRestAtTheirDefaults) {
@@ -74,13 +79,30 @@ TEST_F(SettingsTest, ARecordSetsItsFieldsAndLeavesTheRestAtTheirDefaults) {
   EXPECT_THROW(AwakeStatic::Done(typeid(SettingsTest)), AwakeStatic::SkipAwakeStatic);
 }
 
-TEST_F(SettingsTest, AFieldOfTheWrongKindKeepsItsDefaultWithAWarning) {
+TEST_F(SettingsTest, AFieldOfTheWrongKindKeepsItsDefaultWithAWarningNamingFileAndField) {
+  harness.Log().Clear();
   records.Write("ProjectSettings", R"({"transition_duration": "slow", "first_scene_name": 3,
-                                       "scene_loader_debug": true})");
+                                       "scene_loader_debug": true, "audio_groups": [{}, []]})");
   EXPECT_FLOAT_EQ(TOLMSettings::settings().transition_duration, 0.5f);
   EXPECT_EQ(TOLMSettings::settings().first_scene_name, "MainMenu");
   EXPECT_TRUE(TOLMSettings::settings().scene_loader_debug);
-  EXPECT_EQ(harness.Log().Count(LogType::Warning), 2u);
+  EXPECT_EQ(TOLMSettings::settings().audio_groups, TOLMSettingsData().audio_groups);
+  EXPECT_EQ(harness.Log().Count(LogType::Warning), 3u);
+  for (const char* line : {"ProjectSettings.json: transition_duration: is string, not a number",
+                           "ProjectSettings.json: first_scene_name: is number, not a string",
+                           "ProjectSettings.json: audio_groups[1]: is array, not an object"})
+    EXPECT_TRUE(harness.Log().ContainsSubstring(LogType::Warning, line)) << line;
+}
+
+TEST_F(SettingsTest, ADamagedRecordGivesTheDefaultsWithOneErrorNamingIt) {
+  for (const char* text : {"{\"first_scene_name\": ", "[1]", ""}) {
+    harness.Log().Clear();
+    records.Write("ProjectSettings", text);
+    EXPECT_EQ(TOLMSettings::settings(), TOLMSettingsData()) << text;
+    EXPECT_EQ(harness.Log().Entries().size(), 1u) << text;
+    EXPECT_TRUE(harness.Log().ContainsSubstring(LogType::Error, "Resources: ProjectSettings.json"))
+        << text;
+  }
 }
 
 TEST_F(SettingsTest, SettingsAreReadOnceAndKeptForTheRun) {

@@ -11,14 +11,14 @@
 namespace Engine {
 namespace {
 
-constexpr int kMaxTextureSide = 4096;
-
 bool NeedsRaster(float had, float wanted) {
   return had <= 0 || std::fabs(wanted / had - 1.0f) > 0.25f;
 }
 
+// Clamped as a float: an int conversion of an out-of-range product is undefined.
 int Side(float authored, float scale) {
-  return std::clamp(static_cast<int>(std::lround(authored * scale)), 1, kMaxTextureSide);
+  const float side = std::clamp(authored * scale, 1.0f, float(TextureRegistry::kMaxSide));
+  return static_cast<int>(std::lround(side));
 }
 
 SDL_Surface* LoadSurface(const TextureRegistry::Entry& file, bool vector, float scale) {
@@ -47,6 +47,13 @@ void TextureCache::Load(TextureId id, Entry& entry, float scale) {
   const TextureRegistry::Entry* file = TextureRegistry::Find(id);
   if (!file) {
     Log::Error("No image file is registered for texture " + std::to_string(id));
+    entry.failed = true;
+    return;
+  }
+  if (!TextureRegistry::Fits(file->pixel_size)) {
+    Log::Error("The image " + file->file.string() +
+               " is refused: its size is not above 0 and at most " +
+               std::to_string(TextureRegistry::kMaxSide) + " pixels a side");
     entry.failed = true;
     return;
   }

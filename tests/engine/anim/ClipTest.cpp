@@ -56,7 +56,7 @@ TEST(AnimationClipTest, LengthAndWrapping) {
 }
 
 TEST(AnimationClipJsonTest, ReadsEveryProperty) {
-  const auto clip = AnimationClipJson::Read(nlohmann::json::parse(R"({
+  const nlohmann::json document = nlohmann::json::parse(R"({
     "name": "whistle", "length": 2, "loop": true,
     "tracks": [
       {"path": "whistle", "property": "position",
@@ -68,7 +68,8 @@ TEST(AnimationClipJsonTest, ReadsEveryProperty) {
       {"path": "a", "property": "alpha", "keys": [{"time": 0, "value": 0.25}]},
       {"path": "mouth", "property": "sprite", "keys": [{"time": 0.5, "value": "talk"}]},
       {"path": "lid", "property": "active", "keys": [{"time": 0, "value": true}]}
-    ]})"));
+    ]})");
+  const auto clip = AnimationClipJson::Read(JsonPlace(document, "whistle.json"));
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->Name(), "whistle");
   EXPECT_FLOAT_EQ(clip->Length(), 2);
@@ -89,36 +90,59 @@ TEST(AnimationClipJsonTest, ReadsEveryProperty) {
   EXPECT_TRUE(tracks[6].Sample(0).AsFlag());
 }
 
-TEST(AnimationClipJsonTest, RejectsWhatIsNotAClip) {
+TEST(AnimationClipJsonTest, OnlyAClipWithoutANameIsRefused) {
+  for (const char* text : {R"([1, 2])", R"({"tracks": []})", R"({"name": 3, "tracks": []})"}) {
+    LogCapture log;
+    const nlohmann::json document = nlohmann::json::parse(text);
+    EXPECT_EQ(AnimationClipJson::Read(JsonPlace(document, "clip.json")), nullptr) << text;
+    EXPECT_TRUE(log.ContainsSubstring(LogType::Warning, "clip.json: no clip without a name"))
+        << text;
+  }
+}
+
+// Each damaged part gives one warning naming the file and the member and is skipped or keeps
+// its default; the good track beside it is still read.
+TEST(AnimationClipJsonTest, DamagedPartsAreSkippedAndTheRestIsRead) {
   struct Case {
-    const char* json;
-    const char* error;
+    const char* member;  // beside "name" and "tracks"
+    const char* track;   // put before the good track
+    const char* warning;
   };
   const Case cases[] = {
-      {R"([1, 2])", "is not a clip"},
-      {R"({"tracks": []})", "no \"name\""},
-      {R"({"name": 3, "tracks": []})", "3 is not a string"},
-      {R"({"name": "a"})", "no \"tracks\""},
-      {R"({"name": "a", "tracks": [], "loop": 1})", "1 is not a bool"},
-      {R"({"name": "a", "tracks": [{"property": "wobble", "keys": []}]})",
-       "unknown property \"wobble\""},
-      {R"({"name": "a", "tracks": [{"property": "alpha", "keys": [{"value": 1}]}]})",
-       "no \"time\""},
-      {R"({"name": "a", "tracks": [{"property": "position", "keys": [{"time": 0, "value": [1]}]}]})",
-       "[1] is not 2 or 3 numbers"},
-      {R"({"name": "a", "tracks": [{"property": "color", "keys": [{"time": 0, "value": [1, 1]}]}]})",
-       "[1,1] is not 3 or 4 numbers"},
-      {R"({"name": "a", "tracks": [{"property": "sprite", "keys": [{"time": 0, "value": 7}]}]})",
-       "7 is not a string"},
-      {R"({"name": "a", "tracks": [{"property": "alpha",
-           "keys": [{"time": 0, "value": 1, "interpolation": "bouncy"}]}]})",
-       "unknown interpolation \"bouncy\""},
+      {R"("length": "long")", "", "clip.json: length: is string, not a number in range"},
+      {R"("length": 1e300)", "", "clip.json: length: is number, not a number in range"},
+      {R"("loop": 1)", "", "clip.json: loop: is number, not a bool"},
+      {"", "7", "clip.json: tracks[0]: is number, not an object"},
+      {"", R"({"property": "wobble", "keys": []})",
+       "clip.json: tracks[0].property: unknown property \"wobble\""},
+      {"", R"({"property": "alpha"})", "clip.json: tracks[0]: no \"keys\""},
+      {"", R"({"property": "alpha", "keys": [{"value": 1}]})",
+       "clip.json: tracks[0].keys[0]: no \"time\""},
+      {"", R"({"property": "position", "keys": [{"time": 0, "value": [1]}]})",
+       "clip.json: tracks[0].keys[0].value: has 1 numbers, not 2 or 3"},
+      {"", R"({"property": "color", "keys": [{"time": 0, "value": [1, "x", 1]}]})",
+       "clip.json: tracks[0].keys[0].value: is array, not a list of matching values"},
+      {"", R"({"property": "sprite", "keys": [{"time": 0, "value": 7}]})",
+       "clip.json: tracks[0].keys[0].value: is number, not a string"},
+      {"",
+       R"({"property": "scale", "keys": [{"time": 0, "value": [1, 1], "interpolation": "bouncy"}]})",
+       "clip.json: tracks[0].keys[0]: unknown interpolation \"bouncy\", linear used"},
   };
+  const std::string good = R"({"property": "alpha", "keys": [{"time": 2, "value": 1}]})";
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
     LogCapture log;
-    EXPECT_EQ(AnimationClipJson::Read(nlohmann::json::parse(c.json)), nullptr) << c.json;
-    EXPECT_TRUE(log.ContainsSubstring(LogType::Error, c.error)) << c.json;
-    EXPECT_TRUE(log.ContainsSubstring(LogType::Error, "Animation clip not read: ")) << c.json;
+    const std::string track = *c.track ? std::string(c.track) + ", " : "";
+    const std::string member = *c.member ? std::string(c.member) + ", " : "";
+    const nlohmann::json document =
+        nlohmann::json::parse("{" + member + R"("name": "a", "tracks": [)" + track + good + "]}");
+    const auto clip = AnimationClipJson::Read(JsonPlace(document, "clip.json"));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(log.ContainsSubstring(LogType::Warning, c.warning));
+    EXPECT_FALSE(clip->Looping());
+    ASSERT_FALSE(clip->Tracks().empty());
+    EXPECT_EQ(clip->Tracks().back().Property(), TrackProperty::Alpha);
+    EXPECT_FLOAT_EQ(clip->Length(), 2) << "the good track's last key";
   }
 }
 

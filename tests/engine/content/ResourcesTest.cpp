@@ -1,6 +1,8 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "ContentFixture.h"
+#include "engine/content/TextFile.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -99,23 +101,54 @@ TEST_F(ResourcesTest, LinksThatStayInsideAreFollowed) {
   EXPECT_TRUE(log.Entries().empty());
 }
 
-TEST_F(ResourcesTest, RecordsAreJsonObjects) {
+TEST_F(ResourcesTest, RecordsAreJsonObjectsNamedByTheirFile) {
   Add("ProjectSettings.json", "{\"first_scene_name\": \"MainMenu\", \"transition_duration\": 0.5}");
   Add("ProjectSettings.txt", "not the record");
-  const std::optional<nlohmann::json> record = Resources::LoadRecord("ProjectSettings");
+  const std::optional<JsonDocument> record = Resources::LoadRecord("ProjectSettings");
   ASSERT_TRUE(record);
-  EXPECT_EQ((*record)["first_scene_name"], "MainMenu");
-  EXPECT_EQ((*record)["transition_duration"], 0.5);
+  EXPECT_EQ(record->file, "ProjectSettings.json");
+  EXPECT_EQ(record->root["first_scene_name"], "MainMenu");
+  EXPECT_EQ(record->root["transition_duration"], 0.5);
 
   EXPECT_EQ(Resources::LoadRecord("AdsSettingsAndroid"), std::nullopt);
   EXPECT_TRUE(log.Entries().empty()) << "a missing record is not an error";
 
-  for (const std::string text : {"[1, 2]", "{\"a\": ", "\"text\""}) {
-    Add("Bad.json", text);
+  const std::pair<std::string, std::string> bad[] = {
+      {"[1, 2]", "Resources: Deep/Bad.json is array, not a JSON object"},
+      {"\"text\"", "Resources: Deep/Bad.json is string, not a JSON object"},
+      {"{\"a\": ", "Resources: Deep/Bad.json is not read: "},
+  };
+  for (const auto& [text, error] : bad) {
+    Add("Deep/Bad.json", text);
     log.Clear();
-    EXPECT_EQ(Resources::LoadRecord("Bad"), std::nullopt) << text;
-    EXPECT_TRUE(log.Contains(LogType::Error, "Resources: record 'Bad' is not a JSON object"));
+    EXPECT_EQ(Resources::LoadRecord("Deep/Bad"), std::nullopt) << text;
+    EXPECT_EQ(log.Entries().size(), 1u) << text;
+    EXPECT_TRUE(log.ContainsSubstring(LogType::Error, error)) << text;
   }
+}
+
+// A pipe would block the start for ever and a huge file would fill the memory: both are refused
+// with one line naming the file, and the file beside them still reads.
+TEST_F(ResourcesTest, OnlyRegularFilesWithinTheCapAreRead) {
+  Add("Fine.json", "{}");
+  Add("Huge.txt", std::string(TextFile::kMaxBytes + 1, ' '));
+  ASSERT_EQ(::mkfifo((root / "Pipe.json").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", root / "Zero.json");
+
+  EXPECT_EQ(Resources::LoadText("Huge"), std::nullopt);
+  EXPECT_TRUE(log.ContainsSubstring(LogType::Error, "Huge.txt: larger than 16777216 bytes"));
+  for (const char* special : {"Pipe.json", "Zero.json"}) {
+    EXPECT_EQ(Resources::LoadText(special), std::nullopt) << special;
+    EXPECT_EQ(Resources::LoadRecord(special), std::nullopt) << special;
+  }
+  EXPECT_TRUE(Resources::LoadRecord("Fine"));
+
+  std::string text;
+  const FileStatus pipe = TextFile::Read(root / "Pipe.json", text);
+  EXPECT_FALSE(pipe);
+  EXPECT_NE(pipe.Error().find("Pipe.json: not a regular file"), std::string::npos) << pipe.Error();
+  const FileStatus zero = TextFile::Read(root / "Zero.json", text);
+  EXPECT_NE(zero.Error().find("not a regular file"), std::string::npos) << zero.Error();
 }
 
 TEST_F(ResourcesTest, ListFolderGivesMatchingFilesSortedByName) {

@@ -1,4 +1,5 @@
 #include "engine/format/Json.h"
+#include "engine/format/JsonPlace.h"
 
 #include <gtest/gtest.h>
 
@@ -77,21 +78,23 @@ TEST(JsonTest, GetReadsOnlyMatchingKinds) {
   EXPECT_EQ(Json::Get<std::uint8_t>(object, "big", 9), 9) << "300 does not fit";
   EXPECT_EQ(Json::Get<unsigned>(object, "neg", 4), 4u) << "-1 does not fit";
   EXPECT_EQ(Json::Get<std::vector<int>>(object, "mixed", {8}), (std::vector<int>{8}));
+  EXPECT_EQ(Json::Get<float>(Document(R"({"huge": 1e300})"), "huge", 3), 3) << "beyond a float";
+  EXPECT_EQ(Json::Get<double>(Document(R"({"huge": 1e300})"), "huge", 3), 1e300);
   EXPECT_EQ(Json::Get<int>(object, "null", 6), 6);
   EXPECT_EQ(Json::Get<int>(object, "missing", 11), 11);
   EXPECT_EQ(Json::Get<int>(Document("[5]"), "i", 12), 12);
 }
 
-TEST(JsonTest, FillSetsPresentMembersAndWarnsAboutWrongKinds) {
+TEST(JsonPlaceTest, FillSetsPresentMembersAndNamesFileAndMemberOfWrongOnes) {
   LogCapture capture;
   Settings settings;
   settings.order = {9};
   const nlohmann::json document = Document(R"({
       "delay": 45, "speed": "fast", "name": null, "debug": true, "mode": 2, "consent": 300,
       "order": [2, 0, 1], "unknown": {"x": 1},
-      "providers": [{"net": "Test", "lvl": 1}, {"net": "Other", "extra": 0}],
+      "providers": [{"net": "Test", "lvl": 1}, {"net": "Other", "lvl": [], "extra": 0}],
       "fallback": {"lvl": "high"}})");
-  ASSERT_TRUE(Json::Fill(document, settings));
+  ASSERT_TRUE(JsonPlace(document, "Settings.json").Fill(settings));
   EXPECT_EQ(settings.delay, 45);
   EXPECT_EQ(settings.speed, 1.5f);
   EXPECT_EQ(settings.name, "asset");
@@ -103,29 +106,54 @@ TEST(JsonTest, FillSetsPresentMembersAndWarnsAboutWrongKinds) {
   EXPECT_EQ(settings.providers[0].net, "Test");
   EXPECT_EQ(settings.providers[0].level, 1);
   EXPECT_EQ(settings.providers[1].net, "Other");
-  EXPECT_EQ(settings.providers[1].level, 3) << "missing member keeps the default";
+  EXPECT_EQ(settings.providers[1].level, 3) << "a wrong member keeps the default";
   EXPECT_EQ(settings.fallback.level, 3);
-  EXPECT_EQ(capture.Entries().size(), 3u);
-  EXPECT_TRUE(capture.Contains(LogType::Warning,
-                               "Json: member 'speed' has the wrong kind (string), value kept"));
-  EXPECT_TRUE(capture.Contains(LogType::Warning,
-                               "Json: member 'consent' has the wrong kind (number), value kept"));
-  EXPECT_TRUE(capture.Contains(LogType::Warning,
-                               "Json: member 'lvl' has the wrong kind (string), value kept"));
+  EXPECT_EQ(capture.Entries().size(), 4u);
+  for (const char* line :
+       {"Settings.json: speed: is string, not a number in range; default kept",
+        "Settings.json: consent: is number, not an integer in range; default kept",
+        "Settings.json: providers[1].lvl: is array, not an integer in range; default kept",
+        "Settings.json: fallback.lvl: is string, not an integer in range; default kept"})
+    EXPECT_TRUE(capture.Contains(LogType::Warning, line)) << line;
 }
 
-TEST(JsonTest, FillKeepsEverythingWhenAMemberOrTheDocumentIsWrong) {
+TEST(JsonPlaceTest, WrongContainersKeepEverything) {
   LogCapture capture;
   Settings settings;
   settings.order = {4, 5};
-  ASSERT_TRUE(Json::Fill(Document(R"({"order": [1, "x"], "providers": {"net": "A"}})"), settings));
+  const nlohmann::json lists = Document(R"({"order": [1, "x"], "providers": [{"net": "A"}, 3]})");
+  ASSERT_TRUE(JsonPlace(lists, "s.json").Fill(settings));
   EXPECT_EQ(settings.order, (std::vector<int>{4, 5}));
-  EXPECT_TRUE(settings.providers.empty());
-  EXPECT_EQ(capture.Count(LogType::Warning), 2u);
+  EXPECT_TRUE(settings.providers.empty()) << "one bad element keeps the whole list";
+  EXPECT_TRUE(capture.Contains(LogType::Warning, "s.json: providers[1]: is number, not an object"));
   capture.Clear();
-  EXPECT_FALSE(Json::Fill(Document("[1, 2]"), settings));
-  EXPECT_TRUE(capture.Contains(LogType::Warning, "Json: expected an object, got array"));
+  const nlohmann::json array = Document("[1, 2]");
+  EXPECT_FALSE(JsonPlace(array, "s.json").Fill(settings));
+  EXPECT_TRUE(capture.Contains(LogType::Warning, "s.json: is array, not an object"));
   EXPECT_EQ(settings.delay, 30);
+}
+
+TEST(JsonPlaceTest, LookupsNeverReadPastAValue) {
+  LogCapture capture;
+  const nlohmann::json document = Document(R"({"nodes": [{"name": "arm"}, 5], "n": null})");
+  const JsonPlace root(document, "rig.json");
+  EXPECT_FALSE(root.Find("missing"));
+  EXPECT_FALSE(root.Find("n")) << "null is missing";
+  EXPECT_TRUE(capture.Entries().empty()) << "an optional member may be missing";
+  const auto nodes = root.Require("nodes")->Elements();
+  ASSERT_TRUE(nodes);
+  ASSERT_EQ(nodes->size(), 2u);
+  EXPECT_EQ((*nodes)[0].Get<std::string>("name", ""), "arm");
+  EXPECT_FALSE((*nodes)[0].Require("position"));
+  EXPECT_FALSE((*nodes)[1].Find("name")) << "a number has no members";
+  EXPECT_FALSE((*nodes)[1].CheckObject());
+  EXPECT_FALSE(root.Require("nodes")->Require("x"));
+  EXPECT_FALSE(root.Elements());
+  EXPECT_EQ(capture.Entries().size(), 4u);
+  for (const char* line :
+       {"rig.json: nodes[0]: no \"position\"", "rig.json: nodes[1]: is number, not an object",
+        "rig.json: nodes: no \"x\"", "rig.json: is object, not a list"})
+    EXPECT_TRUE(capture.Contains(LogType::Warning, line)) << line;
 }
 
 }  // namespace

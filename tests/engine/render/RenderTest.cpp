@@ -66,6 +66,44 @@ TEST_F(RenderTest, SpriteSizeAndPivotComeFromTheAsset) {
   EXPECT_EQ(s->pivot, (Vector2{0, 0}));
 }
 
+// A size of 0 or beyond the texture limit once made the renderer try to allocate it.
+TEST_F(RenderTest, SpritesOfAbsurdSizeAreRefusedWithOneLineNamingTheFile) {
+  const auto svg = [](const char* width, const char* height) {
+    return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width=")") + width +
+           "\" height=\"" + height + "\"></svg>";
+  };
+  // A PNG header (signature, IHDR length and type) claiming 100000 x 100000 pixels.
+  const std::string giant_png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0", 24);
+  struct Case {
+    const char* file;
+    std::string content;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"zero.svg", svg("0", "0"), "is refused: its size 0x0 is not above 0 and at most 4096"},
+      {"wide.svg", svg("4097", "10"), "is refused"},
+      {"huge.svg", svg("1e15", "1e15"), "is refused"},
+      {"negative.svg", svg("-5", "10"), "is refused"},
+      {"empty.svg", "", "has no readable size"},
+      {"fake.png", "not a picture, but long enough for a header", "has no readable size"},
+      {"giant.png", giant_png, "is refused: its size 100000x100000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ofstream(root / "Sprites" / c.file, std::ios::binary) << c.content;
+    LogCapture log;
+    const std::string name = std::filesystem::path(c.file).stem().string();
+    EXPECT_EQ(SpriteLibrary::Get(name), nullptr);
+    EXPECT_EQ(SpriteLibrary::Get(name), nullptr) << "asked again";
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.ContainsSubstring(LogType::Error, c.error)) << log.Entries()[0].message;
+    EXPECT_TRUE(log.ContainsSubstring(LogType::Error, (root / "Sprites" / c.file).string()));
+  }
+  std::ofstream(root / "Sprites" / "edge.svg") << svg("4096", "0.5");
+  ASSERT_NE(SpriteLibrary::Get("edge"), nullptr);
+  EXPECT_EQ(SpriteLibrary::Get("edge")->pixel_size, (Vector2{4096, 0.5f}));
+}
+
 TEST_F(RenderTest, CameraMapsWorldToScreenBothWays) {
   // Size 5 on 720 pixels: 72 pixels per unit, the origin in the middle.
   const Vector3 p = camera->WorldToScreenPoint({1, 2, 0});

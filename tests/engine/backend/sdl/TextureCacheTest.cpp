@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -75,6 +76,25 @@ TEST_F(TextureCacheTest, UnreadableFilesDrawNothingAndAreReportedOnce) {
   EXPECT_EQ(log.Count(LogType::Error), 3u);
   EXPECT_TRUE(log.ContainsSubstring(LogType::Error, "broken.png"));
   EXPECT_EQ(cache.Get(kNoTexture, 1), std::optional<SDL_Texture*>(nullptr)) << "solid colour";
+}
+
+// The size registered for a file decides how large it is rasterised: a damaged one must never
+// reach the rasteriser, even when the file itself would load.
+TEST_F(TextureCacheTest, AbsurdRegisteredSizesAreRefusedOnceWithoutLoading) {
+  LogCapture log;
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)";
+  const Vector2 sizes[] = {{0, 10}, {1e12f, 1e12f}, {4097, 1}, {10, -1}, {std::nanf(""), 10}};
+  for (std::size_t i = 0; i < std::size(sizes); ++i) {
+    SCOPED_TRACE(i);
+    const auto file = Write(("sized" + std::to_string(i) + ".svg").c_str(), svg);
+    const TextureId id = TextureRegistry::Add(file, sizes[i]);
+    log.Clear();
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(cache.Get(id, 1).has_value());
+    EXPECT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.ContainsSubstring(LogType::Error, file.string() + " is refused"));
+  }
+  const TextureId fine = TextureRegistry::Add(Write("fine.svg", svg), {10, 10});
+  EXPECT_TRUE(cache.Get(fine, 1000).has_value()) << "a large scale is clamped, not refused";
 }
 
 }  // namespace
