@@ -115,14 +115,14 @@ bool IsRunning(pid_t pid) {
   return pid > 0 && pid != ::getpid() && (::kill(pid, 0) == 0 || errno != ESRCH);
 }
 
-}  // namespace
-
-bool AtomicFile::IsTemporaryOf(const fs::path& file, const fs::path& other) {
+bool IsTemporaryOf(const fs::path& file, const fs::path& other) {
   const std::string prefix = file.filename().string() + std::string(kTemporaryTag);
   const std::string name = other.filename().string();
   if (!name.starts_with(prefix)) return false;
   return name.size() == prefix.size() || name[prefix.size()] == '-';
 }
+
+}  // namespace
 
 FileStatus AtomicFile::Write(const fs::path& file, std::string_view contents) {
   const Created temporary = CreateTemporary(file);

@@ -34,7 +34,6 @@ class AtomicFile {
   // versions. Only files and links are removed, never folders. Returns what was removed.
   static std::vector<std::filesystem::path> RemoveStaleTemporaries(
       const std::filesystem::path& file);
-  static bool IsTemporaryOf(const std::filesystem::path& file, const std::filesystem::path& other);
 
   // Test seams: replace the write or the rename step (nullptr restores the real one).
   static void SetWriteForTest(WriteFunction write);
