@@ -48,6 +48,21 @@ std::optional<PrefsValue> ReadString(const json& value) {
 
 // In the order of PrefsValue's alternatives.
 constexpr std::array<std::string_view, 3> kSections = {"int", "float", "string"};
+constexpr std::array<const char*, 3> kExpected = {"a 32-bit integer", "a float", "a string"};
+constexpr std::size_t kMaxQuotedKey = 60;
+
+// A key as it may appear in one log line: escaped, and cut when long.
+std::string Quoted(const std::string& key) {
+  std::string quoted = json(key).dump(-1, ' ', true, json::error_handler_t::replace);
+  if (quoted.size() > kMaxQuotedKey) quoted = quoted.substr(0, kMaxQuotedKey) + "...\"";
+  return quoted;
+}
+
+std::string TypeOf(const json& value) {
+  if (value.is_number()) return "the number " + value.dump();
+  const std::string name = value.type_name();
+  return (name == "array" || name == "object" ? "an " : "a ") + name;
+}
 constexpr std::array<Reader, 3> kReaders = {&ReadInt, &ReadFloat, &ReadString};
 
 json ToJson(int value) {
@@ -74,23 +89,31 @@ std::string PrefsFile::Serialize(const PrefsValues& values) {
   return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
-FileStatus PrefsFile::Parse(std::string_view text, PrefsValues& values) {
+FileStatus PrefsFile::Parse(std::string_view text, PrefsValues& values,
+                            std::vector<std::string>& rejected) {
   const json root = json::parse(text, nullptr, false);
   if (root.is_discarded()) return FileStatus::Failure("not valid JSON");
   if (!root.is_object()) return FileStatus::Failure("not a JSON object");
   PrefsValues parsed;
+  std::vector<std::string> left_out;
   for (std::size_t i = 0; i < kSections.size(); ++i) {
     const auto section = root.find(kSections[i]);
     if (section == root.end()) continue;
-    if (!section->is_object())
-      return FileStatus::Failure("member '" + std::string(kSections[i]) + "' is not an object");
+    const std::string name(kSections[i]);
+    if (!section->is_object()) {
+      left_out.push_back("section '" + name + "' is " + TypeOf(*section) + ", not an object");
+      continue;
+    }
     for (const auto& [key, value] : section->items()) {
-      std::optional<PrefsValue> read = kReaders[i](value);
-      if (!read) return FileStatus::Failure("bad " + std::string(kSections[i]) + " '" + key + "'");
-      parsed.insert_or_assign(key, std::move(*read));
+      if (std::optional<PrefsValue> read = kReaders[i](value))
+        parsed.insert_or_assign(key, std::move(*read));
+      else
+        left_out.push_back(name + " " + Quoted(key) + " is " + TypeOf(value) + ", not " +
+                           kExpected[i]);
     }
   }
   values = std::move(parsed);
+  rejected = std::move(left_out);
   return FileStatus::Ok();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/content/FileStatus.h"
 
@@ -20,9 +21,15 @@ using PrefsValues = std::map<std::string, PrefsValue, std::less<>>;
 // not are written as U+FFFD.
 class PrefsFile {
  public:
+  // Far above what the game stores; a larger file is not read, and not written.
+  static constexpr std::size_t kMaxBytes = 4 << 20;
+
   static std::string Serialize(const PrefsValues& values);
-  // Every value is checked: a file with any wrong member is refused as a whole.
-  static FileStatus Parse(std::string_view text, PrefsValues& values);
+  // Text that is not a JSON object is refused as a whole. Otherwise every value is checked: a
+  // wrong one (or a whole section that is not an object) is left out and described in
+  // `rejected`, naming its key, and the others are kept.
+  static FileStatus Parse(std::string_view text, PrefsValues& values,
+                          std::vector<std::string>& rejected);
 };
 
 }  // namespace Engine

@@ -5,11 +5,12 @@
 #include <ctime>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "engine/content/AtomicFile.h"
 #include "engine/content/DataFolders.h"
 #include "engine/content/PrefsFile.h"
-#include "engine/content/TextFile.h"
+#include "engine/content/RegularFile.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
@@ -19,12 +20,16 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "prefs.json";
 
+constexpr std::size_t kMaxRejectedLines = 8;
+
 struct State {
   std::optional<fs::path> folder;
   bool loaded = false;
   PrefsValues values;
   bool changed = false;
-  bool write_blocked = false;  // an unusable file could not be moved aside
+  // Set when the file on disk could not be read, or could not be kept before being replaced:
+  // the player's progress may be in it, so it is never saved over in this run.
+  std::optional<std::string> write_blocked;
   int save_count = 0;
 };
 
@@ -48,32 +53,70 @@ fs::path FreeAsideName(const fs::path& file) {
   return candidate;
 }
 
+void BlockWrites(const std::string& reason) {
+  state.write_blocked = reason;
+  Log::Error("PrefsStore: " + reason +
+             "; the file is kept as it is, starting with defaults, and "
+             "nothing is saved in this run");
+}
+
 void SetAside(const fs::path& file, const std::string& reason) {
   const fs::path aside = FreeAsideName(file);
   std::error_code error;
   fs::rename(file, aside, error);
-  if (!error) {
-    Log::Error("PrefsStore: " + reason + "; kept as " + aside.string() +
-               ", starting with defaults");
+  if (error) {
+    BlockWrites(reason + ", and it cannot be moved aside (" + error.message() + ")");
     return;
   }
-  state.write_blocked = true;
-  Log::Error("PrefsStore: " + reason + "; it cannot be moved aside (" + error.message() +
-             "), so it will not be saved over");
+  Log::Error("PrefsStore: " + reason + "; kept as " + aside.string() + ", starting with defaults");
 }
 
-bool IsMissing(const fs::path& file) {
-  std::error_code error;
-  return fs::symlink_status(file, error).type() == fs::file_type::not_found;
+// The values that were read are used; the file as it was is copied aside first, since the next
+// save leaves the rejected ones out.
+void KeepRejected(const fs::path& file, std::string_view text,
+                  const std::vector<std::string>& rejected) {
+  for (std::size_t i = 0; i < rejected.size() && i < kMaxRejectedLines; ++i)
+    Log::Warning("PrefsStore: " + file.string() + ": " + rejected[i] + "; left out");
+  if (rejected.size() > kMaxRejectedLines)
+    Log::Warning("PrefsStore: " + file.string() + ": " +
+                 std::to_string(rejected.size() - kMaxRejectedLines) + " more values left out");
+  const fs::path copy = FreeAsideName(file);
+  if (const FileStatus status = AtomicFile::Write(copy, text); !status) {
+    BlockWrites(file.string() + " has values that were left out, and it cannot be copied aside (" +
+                status.Error() + ")");
+    return;
+  }
+  Log::Warning("PrefsStore: the file as it was is kept as " + copy.string() +
+               "; the other values are used");
+}
+
+void RemoveStaleTemporaries(const fs::path& file) {
+  for (const fs::path& removed : AtomicFile::RemoveStaleTemporaries(file))
+    Log::Info("PrefsStore: removed " + removed.string() + ", left by a save that did not finish");
 }
 
 void Load() {
   const fs::path file = PrefsStore::FilePath();
+  RemoveStaleTemporaries(file);
   std::string text;
-  FileStatus status = TextFile::Read(file, text);
-  if (!status && IsMissing(file)) return;
-  if (status) status = PrefsFile::Parse(text, state.values);
-  if (!status) SetAside(file, file.string() + " is unusable: " + status.Error());
+  const RegularFile::Result read = RegularFile::Read(file, PrefsFile::kMaxBytes, text);
+  switch (read.outcome) {
+    case RegularFile::Outcome::Missing:
+      return;
+    case RegularFile::Outcome::Unreadable:
+      BlockWrites(read.error);
+      return;
+    case RegularFile::Outcome::TooLarge:
+      SetAside(file, read.error);
+      return;
+    case RegularFile::Outcome::Read:
+      break;
+  }
+  std::vector<std::string> rejected;
+  if (const FileStatus parsed = PrefsFile::Parse(text, state.values, rejected); !parsed)
+    SetAside(file, file.string() + " is unusable: " + parsed.Error());
+  else if (!rejected.empty())
+    KeepRejected(file, text, rejected);
 }
 
 State& Loaded() {
@@ -170,13 +213,20 @@ bool PrefsStore::Save() {
   State& s = Loaded();
   if (!s.changed) return true;
   if (s.write_blocked) {
-    Log::Error("PrefsStore: not saved, the unusable prefs file is still in the way");
+    Log::Error("PrefsStore: not saved, since " + *s.write_blocked);
+    return false;
+  }
+  const std::string text = PrefsFile::Serialize(s.values);
+  if (text.size() > PrefsFile::kMaxBytes) {
+    Log::Error("PrefsStore: not saved: the values take " + std::to_string(text.size()) +
+               " bytes, more than the file may hold (" + std::to_string(PrefsFile::kMaxBytes) +
+               ")");
     return false;
   }
   const fs::path file = FilePath();
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  const FileStatus status = AtomicFile::Write(file, PrefsFile::Serialize(s.values));
+  const FileStatus status = AtomicFile::Write(file, text);
   if (!status) {
     Log::Error("PrefsStore: save failed: " + status.Error());
     return false;

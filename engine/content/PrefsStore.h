@@ -11,10 +11,17 @@ namespace Engine {
 // `prefs.json` in its folder only by Save. A key holds one value of one type; setting another
 // type replaces it, and reading a key as another type gives the default.
 //
-// The file is read on first use after Open (or from DataFolders::Data when Open was not called).
-// A missing file is an empty store. A file that cannot be read or parsed is logged, renamed to
-// `prefs.json.corrupt-<UTC time>` so that the player's data is never overwritten silently, and
-// the game starts with defaults; when even the rename fails, Save refuses to write.
+// The file is read on first use after Open (or from DataFolders::Data when Open was not called),
+// after the temporaries of saves that did not finish are removed. A missing file is an empty
+// store. What happens to a file that is not fine depends on whether the player's progress may
+// still be in it:
+// - it cannot be read (a link, not a regular file, no permission, an I/O error): it is kept as it
+//   is, the game starts with defaults, and Save refuses to write for the rest of the run;
+// - it is not a JSON object, or is larger than PrefsFile::kMaxBytes: it is renamed to
+//   `prefs.json.corrupt-<UTC time>` and the game starts with defaults;
+// - some values are wrong: each is logged with its key and left out, the rest are used, and a
+//   copy of the file as it was is kept under the same kind of name.
+// Whenever a file cannot be kept aside, Save refuses to write.
 // Main thread only.
 class PrefsStore {
  public:

@@ -5,7 +5,9 @@
 #include "game/progress/GameScenes.h"
 
 // The player's progress: best stars per level, burnt kilocalories, finished games (kept in the
-// prefs store), the level being played and the age mode (for the run only).
+// prefs store), the level being played and the age mode (for the run only). What the store holds
+// is read back within sane ranges and awards stop at their ends (StoredCount), so an edited or
+// damaged file can neither lock the levels nor wrap a total past the int limit.
 class AppData {
  public:
   static constexpr int COUNT_OF_MINIGAMES = 11;

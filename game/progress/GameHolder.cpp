@@ -2,15 +2,16 @@
 
 #include "engine/content/PrefsStore.h"
 #include "foundation/NextFrameCall.h"
+#include "game/progress/StoredCount.h"
 
 GameHolder::GameHolder(GameScenes gameScene, int burntKkalToOpen)
     : gameScene_(gameScene),
       burntKkalToOpen_(burntKkalToOpen),
       STARS_COUNT_IN_PLAYER_PREFS("starsCount_" + std::to_string(static_cast<int>(gameScene))),
-      starsCount_(GetStarsCount()) {}
+      starsCount_(StoredCount::Load(STARS_COUNT_IN_PLAYER_PREFS, StoredCount::kMaxStars)) {}
 
 int GameHolder::GetStarsCount() const {
-  return Engine::PrefsStore::GetInt(STARS_COUNT_IN_PLAYER_PREFS, 0);
+  return StoredCount::Read(STARS_COUNT_IN_PLAYER_PREFS, StoredCount::kMaxStars);
 }
 
 void GameHolder::SetStarsCount(int stars) {

@@ -1,7 +1,15 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 #include "ContentFixture.h"
@@ -13,7 +21,10 @@ namespace {
 class PrefsStoreTest : public ContentTest {
  protected:
   PrefsStoreTest() { PrefsStore::Open(folder); }
-  ~PrefsStoreTest() override { AtomicFile::SetRenameForTest(nullptr); }
+  ~PrefsStoreTest() override {
+    AtomicFile::SetRenameForTest(nullptr);
+    AtomicFile::SetWriteForTest(nullptr);
+  }
 
   void Reopen() { PrefsStore::Open(folder); }
   std::vector<fs::path> SetAsideFiles() const {
@@ -153,53 +164,86 @@ int FailingRename(const char*, const char*) {
   return -1;
 }
 
-TEST_F(PrefsStoreTest, FailedRenameKeepsTheOldFileAndTheChangesPending) {
-  PrefsStore::SetInt("a", 1);
-  ASSERT_TRUE(PrefsStore::Save());
-  const std::string before = ReadFile(file);
-
-  PrefsStore::SetInt("a", 2);
-  AtomicFile::SetRenameForTest(&FailingRename);
-  EXPECT_FALSE(PrefsStore::Save());
-  EXPECT_TRUE(log.ContainsSubstring(LogType::Error, "PrefsStore: save failed"));
-  EXPECT_EQ(ReadFile(file), before);
-  EXPECT_EQ(FileNames(folder), std::vector<std::string>{"prefs.json"});
-
-  AtomicFile::SetRenameForTest(nullptr);
-  EXPECT_TRUE(PrefsStore::Save()) << "the change is still pending";
-  Reopen();
-  EXPECT_EQ(PrefsStore::GetInt("a"), 2);
+// A disk that fills up part way through the text.
+ssize_t FullDiskWrite(int fd, const void* data, std::size_t size) {
+  static thread_local bool wrote_some = false;
+  wrote_some = !wrote_some;
+  if (wrote_some) return ::write(fd, data, std::min<std::size_t>(size, 10));
+  errno = ENOSPC;
+  return -1;
 }
 
-TEST_F(PrefsStoreTest, CrashBeforeRenameLeavesTheOldFileLoadable) {
+TEST_F(PrefsStoreTest, FailedSaveKeepsTheOldFileAndTheChangesPending) {
+  struct Case {
+    const char* name;
+    void (*fail)();
+    const char* message;
+  };
+  const Case cases[] = {
+      {"rename fails", [] { AtomicFile::SetRenameForTest(&FailingRename); }, "Input/output error"},
+      {"disk full", [] { AtomicFile::SetWriteForTest(&FullDiskWrite); }, "No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    Reopen();
+    PrefsStore::SetInt("a", 1);
+    ASSERT_TRUE(PrefsStore::Save());
+    const std::string before = ReadFile(file);
+
+    PrefsStore::SetInt("a", 2);
+    c.fail();
+    EXPECT_FALSE(PrefsStore::Save());
+    EXPECT_TRUE(log.ContainsSubstring(LogType::Error, "PrefsStore: save failed"));
+    EXPECT_TRUE(log.ContainsSubstring(LogType::Error, c.message));
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_EQ(FileNames(folder), std::vector<std::string>{"prefs.json"});
+
+    AtomicFile::SetRenameForTest(nullptr);
+    AtomicFile::SetWriteForTest(nullptr);
+    EXPECT_TRUE(PrefsStore::Save()) << "the change is still pending";
+    Reopen();
+    EXPECT_EQ(PrefsStore::GetInt("a"), 2);
+  }
+}
+
+pid_t FinishedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(PrefsStoreTest, TemporariesOfSavesThatDidNotFinishAreRemovedAtStart) {
   PrefsStore::SetInt("a", 1);
   ASSERT_TRUE(PrefsStore::Save());
-  // What a crash in the middle of writing the next version leaves behind.
-  WriteFile(AtomicFile::TemporaryFor(file), "{\"int\": {\"a\": 2");
+  const std::string half_written = "{\"int\": {\"a\": 2";
+  const std::string own = "prefs.json.tmp-" + std::to_string(::getpid()) + "-1-1";
+  const std::string gone = "prefs.json.tmp-" + std::to_string(FinishedProcess()) + "-1-1";
+  const std::string running = "prefs.json.tmp-1-1-1";  // pid 1 always runs
+  const std::string folder_in_the_way = "prefs.json.tmp-0-1-1";
+  for (const std::string& name : {std::string("prefs.json.tmp"), own, gone, running})
+    WriteFile(folder / name, half_written);
+  fs::create_directory(folder / folder_in_the_way);
+  fs::create_symlink(folder / "victim", folder / ("prefs.json.tmp-" + std::to_string(::getpid())));
 
   Reopen();
   EXPECT_EQ(PrefsStore::GetInt("a"), 1);
-  EXPECT_TRUE(log.Entries().empty());
+  EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Warning), 0u);
+  EXPECT_TRUE(log.ContainsSubstring(LogType::Info, gone));
+  EXPECT_EQ(FileNames(folder),
+            (std::vector<std::string>{"prefs.json", folder_in_the_way, running}));
 
   PrefsStore::SetInt("a", 3);
   ASSERT_TRUE(PrefsStore::Save());
-  EXPECT_EQ(FileNames(folder), std::vector<std::string>{"prefs.json"});
   Reopen();
   EXPECT_EQ(PrefsStore::GetInt("a"), 3);
+  EXPECT_EQ(ReadFile(folder / running), half_written) << "another process may still write it";
 }
 
-TEST_F(PrefsStoreTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
+TEST_F(PrefsStoreTest, FileThatIsNotAJsonObjectIsKeptAsideAndTheStoreStartsEmpty) {
   const std::vector<std::string> corrupt = {
-      "",
-      "{\"int\": {\"a\": 1",
-      "[1, 2]",
-      "{\"int\": 5}",
-      "{\"int\": {\"a\": 1.5}}",
-      "{\"int\": {\"a\": 4294967296}}",
-      "{\"float\": {\"a\": \"fast\"}}",
-      "{\"float\": {\"a\": 1e39}}",
-      "{\"string\": {\"a\": 7}}",
-      "{\"int\": {\"ok\": 1}, \"string\": {\"a\": null}}",
+      "", "{\"int\": {\"a\": 1", "[1, 2]", "null", "\"text\"", "{\"int\": {\"a\": \"\xff\"}}",
   };
   for (const std::string& text : corrupt) {
     SCOPED_TRACE(text);
@@ -209,9 +253,8 @@ TEST_F(PrefsStoreTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
     Reopen();
 
     EXPECT_FALSE(PrefsStore::HasKey("a"));
-    EXPECT_FALSE(PrefsStore::HasKey("ok"));
     EXPECT_EQ(log.Count(LogType::Error), 1u);
-    EXPECT_TRUE(log.ContainsSubstring(LogType::Error, "PrefsStore: "));
+    EXPECT_TRUE(log.ContainsSubstring(LogType::Error, file.string() + " is unusable"));
     const std::vector<fs::path> aside = SetAsideFiles();
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadFile(aside[0]), text);
@@ -225,6 +268,159 @@ TEST_F(PrefsStoreTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
   }
 }
 
+TEST_F(PrefsStoreTest, WrongValuesAreLeftOutWithTheirKeyAndTheOthersKept) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  std::string huge_array = "[0";
+  for (int i = 0; i < 200000; ++i) huge_array += ",1";
+  huge_array += "]";
+  struct Case {
+    std::string section;
+    std::string value;  // of "a"; empty: the whole section is wrong
+  };
+  const std::vector<Case> cases = {
+      {"int", "\"12\""},   {"int", "1.5"},  {"int", "4294967296"}, {"int", "{\"x\": 1}"},
+      {"int", huge_array}, {"int", deep},   {"float", "\"fast\""}, {"float", "1e39"},
+      {"float", "true"},   {"string", "7"}, {"string", "null"},    {"float", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section + " " + c.value.substr(0, 20));
+    fs::remove_all(folder);
+    const auto bad = [&](const std::string& section) {
+      return c.section == section ? ", \"a\": " + c.value : std::string();
+    };
+    const std::string floats = c.value.empty() ? "[1, 2]" : "{\"f\": 0.5" + bad("float") + "}";
+    const std::string text = "{\"int\": {\"stars\": 4" + bad("int") + "}, \"float\": " + floats +
+                             ", \"string\": {\"lang\": \"fr\"" + bad("string") + "}}";
+    WriteFile(file, text);
+    log.Clear();
+    Reopen();
+
+    EXPECT_FALSE(PrefsStore::HasKey("a"));
+    EXPECT_EQ(PrefsStore::GetInt("stars"), 4);
+    EXPECT_EQ(PrefsStore::GetString("lang"), "fr");
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+    EXPECT_TRUE(log.ContainsSubstring(LogType::Warning,
+                                      c.value.empty() ? "section 'float'" : c.section + " \"a\""));
+    const std::vector<fs::path> aside = SetAsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), text);
+
+    PrefsStore::SetInt("b", 1);
+    ASSERT_TRUE(PrefsStore::Save());
+    log.Clear();
+    Reopen();
+    EXPECT_EQ(PrefsStore::GetInt("b"), 1);
+    EXPECT_EQ(PrefsStore::GetInt("stars"), 4);
+    EXPECT_TRUE(log.Entries().empty());
+  }
+}
+
+TEST_F(PrefsStoreTest, ManyWrongValuesGiveAFewShortLines) {
+  std::string text = R"({"int": {"stars": 4)";
+  for (int i = 0; i < 1000; ++i)
+    text += ", \"" + std::string(500, 'k') + "\\n" + std::to_string(i) + "\": \"x\"";
+  WriteFile(file, text + "}}");
+  Reopen();
+  EXPECT_EQ(PrefsStore::GetInt("stars"), 4);
+  EXPECT_LE(log.Count(LogType::Warning), 12u);
+  for (const auto& entry : log.Entries()) {
+    EXPECT_LT(entry.message.size(), 400u);
+    EXPECT_EQ(entry.message.find('\n'), std::string::npos);
+  }
+}
+
+// What must hold for a file the store cannot read: no wait, one line that names the file and the
+// reason, the file as it was, and no save over it in this run.
+void ExpectKeptAndWritesBlocked(const LogCapture& log, const fs::path& file,
+                                const std::string& reason) {
+  EXPECT_FALSE(PrefsStore::HasKey("a"));
+  EXPECT_EQ(log.Count(LogType::Error), 1u);
+  EXPECT_TRUE(log.ContainsSubstring(LogType::Error, file.string() + " " + reason));
+  PrefsStore::SetInt("a", 1);
+  EXPECT_FALSE(PrefsStore::Save());
+  EXPECT_TRUE(log.ContainsSubstring(LogType::Error, "PrefsStore: not saved"));
+}
+
+TEST_F(PrefsStoreTest, WhatIsNotARegularFileIsRefusedAtOnceAndKept) {
+  const fs::path elsewhere = temp / "elsewhere.json";
+  WriteFile(elsewhere, R"({"int": {"a": 5}})");
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "is a FIFO"},
+      {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", file); }, "is a link"},
+      {"link to a prefs file", [&] { fs::create_symlink(elsewhere, file); }, "is a link"},
+      {"dangling link", [&] { fs::create_symlink(temp / "nowhere", file); }, "is a link"},
+      {"folder", [&] { fs::create_directories(file / "inside"); }, "is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    c.make();
+    const fs::file_status made = fs::symlink_status(file);
+    log.Clear();
+    Reopen();
+
+    ExpectKeptAndWritesBlocked(log, file, c.reason);
+    EXPECT_EQ(fs::symlink_status(file).type(), made.type());
+    EXPECT_EQ(FileNames(folder), std::vector<std::string>{"prefs.json"});
+    EXPECT_EQ(ReadFile(elsewhere), R"({"int": {"a": 5}})");
+  }
+}
+
+TEST_F(PrefsStoreTest, ReadErrorKeepsTheFileAndBlocksWritesForTheRun) {
+  PrefsStore::SetInt("stars", 5);
+  ASSERT_TRUE(PrefsStore::Save());
+  const std::string before = ReadFile(file);
+  Reopen();
+  {
+    // Too many open files while the store first reads.
+    rlimit old_limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old_limit), 0);
+    rlimit low = old_limit;
+    low.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> held;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) held.push_back(fd);
+    const bool has = PrefsStore::HasKey("stars");
+    for (int fd : held) ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &old_limit);
+    EXPECT_FALSE(has);
+  }
+  ExpectKeptAndWritesBlocked(log, file, "cannot be opened: Too many open files");
+  EXPECT_EQ(ReadFile(file), before);
+  EXPECT_TRUE(SetAsideFiles().empty());
+
+  Reopen();  // the next run reads it
+  EXPECT_EQ(PrefsStore::GetInt("stars"), 5);
+}
+
+TEST_F(PrefsStoreTest, OversizedFileIsKeptAsideWithoutBeingRead) {
+  WriteFile(file, "{");
+  fs::resize_file(file, PrefsFile::kMaxBytes + 1);
+  EXPECT_FALSE(PrefsStore::HasKey("a"));
+  EXPECT_TRUE(log.ContainsSubstring(LogType::Error, file.string() + " is larger than"));
+  const std::vector<fs::path> aside = SetAsideFiles();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(fs::file_size(aside[0]), PrefsFile::kMaxBytes + 1);
+  PrefsStore::SetInt("a", 1);
+  EXPECT_TRUE(PrefsStore::Save());
+}
+
+TEST_F(PrefsStoreTest, ValuesTooLargeForTheFileAreNotSaved) {
+  PrefsStore::SetInt("stars", 5);
+  ASSERT_TRUE(PrefsStore::Save());
+  const std::string before = ReadFile(file);
+  PrefsStore::SetString("big", std::string(PrefsFile::kMaxBytes, 'x'));
+  EXPECT_FALSE(PrefsStore::Save());
+  EXPECT_TRUE(log.ContainsSubstring(LogType::Error, "more than the file may hold"));
+  EXPECT_EQ(ReadFile(file), before);
+}
+
 TEST_F(PrefsStoreTest, EachCorruptFileGetsItsOwnAsideName) {
   for (int i = 0; i < 3; ++i) {
     WriteFile(file, "not json " + std::to_string(i));
@@ -232,19 +428,6 @@ TEST_F(PrefsStoreTest, EachCorruptFileGetsItsOwnAsideName) {
     PrefsStore::HasKey("a");
   }
   EXPECT_EQ(SetAsideFiles().size(), 3u);
-}
-
-TEST_F(PrefsStoreTest, UnreadableFileIsKeptAside) {
-  fs::create_directories(file / "inside");
-  EXPECT_FALSE(PrefsStore::HasKey("a"));
-  EXPECT_EQ(log.Count(LogType::Error), 1u);
-  const std::vector<fs::path> aside = SetAsideFiles();
-  ASSERT_EQ(aside.size(), 1u);
-  EXPECT_TRUE(fs::exists(aside[0] / "inside"));
-
-  PrefsStore::SetInt("a", 1);
-  EXPECT_TRUE(PrefsStore::Save());
-  EXPECT_TRUE(fs::is_regular_file(file));
 }
 
 TEST_F(PrefsStoreTest, WithoutOpenTheStoreLivesInTheDataFolder) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/content/PrefsStore.h"
 #include "game/GameSetup.h"
 #include "game/progress/AppData.h"
+#include "game/progress/StoredCount.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -72,6 +75,49 @@ TEST_F(AppDataTest, ResultsAreSavedAtTheNextFrameWithoutAQuit) {
   EXPECT_EQ(PrefsStore::GetInt("score0x243"), 250);
   EXPECT_EQ(PrefsStore::GetInt("starsCount_4"), 2);
   EXPECT_EQ(PrefsStore::GetInt("games_played_total_228"), 1);
+}
+
+TEST_F(AppDataTest, StoredProgressOutOfRangeIsClampedAndAwardsSaturate) {
+  constexpr int kIntMax = std::numeric_limits<int>::max();
+  constexpr int kIntMin = std::numeric_limits<int>::min();
+  struct Case {
+    int stored;
+    int loaded;
+  };
+  const Case kkal[] = {{kIntMax, StoredCount::kMaxKkal}, {kIntMin, 0}, {-1, 0}};
+  for (const Case& c : kkal) {
+    SCOPED_TRACE(c.stored);
+    AppData::ResetInstance();
+    PrefsStore::DeleteAll();
+    PrefsStore::SetInt("score0x243", c.stored);
+    PrefsStore::SetInt("games_played_total_228", c.stored);
+    PrefsStore::SetInt("starsCount_1", c.stored);
+    PrefsStore::SetInt("starsCount_2", 6);
+    Engine::LogCapture& log = harness.Log();
+    log.Clear();
+    AppData& data = AppData::GetInstance();
+
+    EXPECT_TRUE(log.ContainsSubstring(Engine::LogType::Warning, "'score0x243'"));
+    EXPECT_TRUE(log.ContainsSubstring(Engine::LogType::Warning, "'games_played_total_228'"));
+    EXPECT_TRUE(log.ContainsSubstring(Engine::LogType::Warning, "'starsCount_2'"));
+    EXPECT_EQ(data.GetBurntKkal(), c.loaded);
+    EXPECT_EQ(data.GetStarsCount(GameScenes::RUNNING), std::min(c.loaded, 5));
+    EXPECT_EQ(data.GetTotalStarsCount(), std::min(c.loaded, 5) + 5);
+    EXPECT_TRUE(data.IsGameOpened(GameScenes::JUMPING_ROPES));
+
+    data.IncreaseBurntKkal(2100);
+    data.IncreaseTotalGamesPlayed();
+    data.SetStars(GameScenes::RUNNING, 3);
+    const int kkal = std::min(c.loaded + 2100, StoredCount::kMaxKkal);
+    EXPECT_EQ(data.GetBurntKkal(), kkal);
+    EXPECT_TRUE(data.IsGameOpened(GameScenes::EXERSIZE_BIKE));
+    EXPECT_EQ(data.GetTotalGamesPlayed(), std::min(c.loaded + 1, StoredCount::kMaxGames));
+    harness.RunFrames(1);
+    PrefsStore::Open(harness.DataDir());
+    EXPECT_EQ(PrefsStore::GetInt("score0x243"), kkal);
+    EXPECT_EQ(PrefsStore::GetInt("starsCount_1"), c.loaded > 0 ? c.stored : 3)
+        << "a clamped best is beaten by a real result, a stored one is left alone";
+  }
 }
 
 TEST_F(AppDataTest, LevelAndAgeModeAreForTheRunOnly) {
