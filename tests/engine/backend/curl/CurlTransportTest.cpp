@@ -3,13 +3,16 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/net/Http.h"
@@ -44,9 +47,46 @@ class RefusingPort {
   int port_ = 0;
 };
 
-CurlTransport::Settings TestSettings() {
+// A loopback port that listens but never accepts, its queue filled, so new connects hang.
+class SilentPort {
+ public:
+  SilentPort() : listener_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address);
+    auto* raw = reinterpret_cast<sockaddr*>(&address);
+    if (::bind(listener_, raw, size) != 0 || ::listen(listener_, 0) != 0 ||
+        ::getsockname(listener_, raw, &size) != 0)
+      return;
+    // Connect until one hangs: from then on the kernel drops every new handshake.
+    for (int attempt = 0; attempt < 16 && !full_; ++attempt) {
+      const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      fillers_.push_back(filler);
+      ::connect(filler, raw, size);
+      pollfd wait{filler, POLLOUT, 0};
+      full_ = ::poll(&wait, 1, 200) == 0;
+    }
+    port_ = ntohs(address.sin_port);
+  }
+  ~SilentPort() {
+    for (const int filler : fillers_) ::close(filler);
+    ::close(listener_);
+  }
+  // 0 unless connects to it hang.
+  int Port() const { return full_ ? port_ : 0; }
+
+ private:
+  int listener_;
+  std::vector<int> fillers_;
+  int port_ = 0;
+  bool full_ = false;
+};
+
+CurlTransport::Settings TestSettings(HttpLimits limits = {}) {
   CurlTransport::Settings settings;
   settings.user_agent = kAgent;
+  settings.limits = limits;
   return settings;
 }
 
@@ -66,6 +106,11 @@ class CurlTransportTest : public ::testing::Test {
     Http::SetTransport(transport_);
   }
   void TearDown() override { Http::SetTransport(nullptr); }
+
+  void UseLimits(const HttpLimits& limits) {
+    transport_ = std::make_shared<CurlTransport>(TestSettings(limits));
+    Http::SetTransport(transport_);
+  }
 
   void AddRoutes() {
     httplib::Server& routes = server_.Routes();
@@ -214,13 +259,81 @@ TEST_F(CurlTransportTest, DisposeDuringSlowResponseClosesTheConnection) {
   EXPECT_TRUE(request->Text().empty());
 }
 
-TEST_F(CurlTransportTest, TimeOutEndsAStalledRequest) {
+struct TimeoutCase {
+  const char* name;
+  double request_timeout;
+  double default_timeout;
+  std::uint64_t low_speed_bytes_per_second;
+  std::string_view error;
+};
+
+TEST_F(CurlTransportTest, TimeOutsEndAStalledRequest) {
+  const std::vector<TimeoutCase> cases = {
+      {"own", 0.2, 120, 0, HttpLimits::kTimeout},
+      {"default", 0, 0.2, 0, HttpLimits::kTimeout},
+      {"low speed", 0, 120, 1'000'000, HttpLimits::kTooSlow},
+  };
+  for (const TimeoutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    HttpLimits limits;
+    limits.default_timeout_seconds = c.default_timeout;
+    limits.low_speed_bytes_per_second = c.low_speed_bytes_per_second;
+    limits.low_speed_seconds = 1;
+    UseLimits(limits);
+    const auto start = std::chrono::steady_clock::now();
+    auto request = Http::Get(server_.Url("/stall"), c.request_timeout);
+    ASSERT_TRUE(PumpFramesUntil([&] { return request->IsDone(); }, 4s));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_TRUE(request->IsNetworkError());
+    EXPECT_EQ(request->Error(), c.error);
+  }
+}
+
+TEST_F(CurlTransportTest, ConnectToAPortThatNeverAcceptsTimesOut) {
+  const SilentPort port;
+  ASSERT_GT(port.Port(), 0);
+  HttpLimits limits;
+  limits.connect_timeout_seconds = 0.3;
+  UseLimits(limits);
   const auto start = std::chrono::steady_clock::now();
-  auto request = Http::Get(server_.Url("/stall"), 0.2);
-  ASSERT_TRUE(PumpFramesUntil([&] { return request->IsDone(); }, 3s));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  auto request = Http::Get("http://127.0.0.1:" + std::to_string(port.Port()) + "/hello");
+  ASSERT_TRUE(PumpFramesUntil([&] { return request->IsDone(); }, 4s));
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(elapsed, 250ms);
+  EXPECT_LT(elapsed, 2s);
   EXPECT_TRUE(request->IsNetworkError());
-  EXPECT_EQ(request->Error(), "Request timeout");
+  EXPECT_EQ(request->Error(), HttpLimits::kConnectTimeout);
+}
+
+struct CapCase {
+  const char* path;
+  std::uint64_t cap;
+  bool fits;
+};
+
+TEST_F(CurlTransportTest, ResponsesOverTheCapAreCutAsNetworkErrors) {
+  const std::vector<CapCase> cases = {
+      {"/halves", 2 * kHalf, true},
+      {"/halves", 2 * kHalf - 1, false},
+      {"/halves-chunked", 2 * kHalf, true},
+      {"/halves-chunked", kHalf + 1, false},
+      // Streams for seconds unless cut early.
+      {"/drip", 8 * 1024, false},
+  };
+  release_ = true;
+  for (const CapCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.path << " cap " << c.cap);
+    HttpLimits limits;
+    limits.max_response_bytes = c.cap;
+    UseLimits(limits);
+    auto request = Http::Get(server_.Url(c.path));
+    ASSERT_TRUE(PumpFramesUntil([&] { return request->IsDone(); }, 3s));
+    EXPECT_EQ(request->IsNetworkError(), !c.fits);
+    EXPECT_EQ(request->Error(), c.fits ? "" : HttpLimits::TooLarge(c.cap));
+    EXPECT_EQ(request->Text().size(), c.fits ? 2 * kHalf : 0u);
+    EXPECT_LE(request->DownloadedBytes(), c.cap);
+  }
+  EXPECT_TRUE(PumpFramesUntil([&] { return client_gone_.load(); }));
 }
 
 TEST_F(CurlTransportTest, UpdateNeverWaitsForTheServer) {
