@@ -27,60 +27,48 @@ using namespace std::chrono_literals;
 constexpr std::size_t kHalf = 32 * 1024;
 constexpr const char* kAgent = "FlumoTest/2";
 
-// A loopback port that is bound but never listens, so connecting to it is refused.
-class RefusingPort {
+// A loopback port that never answers a request: refused, or left hanging.
+class QuietPort {
  public:
-  RefusingPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof(address);
-    auto* raw = reinterpret_cast<sockaddr*>(&address);
-    if (::bind(socket_, raw, size) == 0 && ::getsockname(socket_, raw, &size) == 0)
-      port_ = ntohs(address.sin_port);
+  enum class Kind {
+    // Bound but not listening: connects are refused.
+    Refusing,
+    // Listening with its queue filled and never accepting: connects hang.
+    Hanging,
+  };
+
+  explicit QuietPort(Kind kind) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    address_.sin_family = AF_INET;
+    address_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address_);
+    auto* raw = reinterpret_cast<sockaddr*>(&address_);
+    if (::bind(socket_, raw, size) != 0 || ::getsockname(socket_, raw, &size) != 0) return;
+    ready_ = kind == Kind::Refusing || (::listen(socket_, 0) == 0 && FillQueue());
   }
-  ~RefusingPort() { ::close(socket_); }
-  int Port() const { return port_; }
+  ~QuietPort() {
+    for (const int filler : fillers_) ::close(filler);
+    ::close(socket_);
+  }
+  // 0 when the port could not be set up.
+  int Port() const { return ready_ ? ntohs(address_.sin_port) : 0; }
 
  private:
-  int socket_;
-  int port_ = 0;
-};
-
-// A loopback port that listens but never accepts, its queue filled, so new connects hang.
-class SilentPort {
- public:
-  SilentPort() : listener_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof(address);
-    auto* raw = reinterpret_cast<sockaddr*>(&address);
-    if (::bind(listener_, raw, size) != 0 || ::listen(listener_, 0) != 0 ||
-        ::getsockname(listener_, raw, &size) != 0)
-      return;
-    // Connect until one hangs: from then on the kernel drops every new handshake.
-    for (int attempt = 0; attempt < 16 && !full_; ++attempt) {
+  // Connects until one hangs: from then on the kernel drops every new handshake.
+  bool FillQueue() {
+    for (int attempt = 0; attempt < 16; ++attempt) {
       const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
       fillers_.push_back(filler);
-      ::connect(filler, raw, size);
+      ::connect(filler, reinterpret_cast<sockaddr*>(&address_), sizeof(address_));
       pollfd wait{filler, POLLOUT, 0};
-      full_ = ::poll(&wait, 1, 200) == 0;
+      if (::poll(&wait, 1, 200) == 0) return true;
     }
-    port_ = ntohs(address.sin_port);
+    return false;
   }
-  ~SilentPort() {
-    for (const int filler : fillers_) ::close(filler);
-    ::close(listener_);
-  }
-  // 0 unless connects to it hang.
-  int Port() const { return full_ ? port_ : 0; }
 
- private:
-  int listener_;
+  int socket_;
+  sockaddr_in address_{};
   std::vector<int> fillers_;
-  int port_ = 0;
-  bool full_ = false;
+  bool ready_ = false;
 };
 
 CurlTransport::Settings TestSettings(HttpLimits limits = {}) {
@@ -216,7 +204,7 @@ TEST_F(CurlTransportTest, AnswersCarryStatusBodyAndErrorKind) {
 }
 
 TEST_F(CurlTransportTest, RefusedConnectionIsNetworkError) {
-  const RefusingPort port;
+  const QuietPort port(QuietPort::Kind::Refusing);
   ASSERT_GT(port.Port(), 0);
   auto request = Http::Get("http://127.0.0.1:" + std::to_string(port.Port()) + "/hello");
   ASSERT_TRUE(PumpFramesUntil([&] { return request->IsDone(); }));
@@ -290,7 +278,7 @@ TEST_F(CurlTransportTest, TimeOutsEndAStalledRequest) {
 }
 
 TEST_F(CurlTransportTest, ConnectToAPortThatNeverAcceptsTimesOut) {
-  const SilentPort port;
+  const QuietPort port(QuietPort::Kind::Hanging);
   ASSERT_GT(port.Port(), 0);
   HttpLimits limits;
   limits.connect_timeout_seconds = 0.3;
