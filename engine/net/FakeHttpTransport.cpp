@@ -8,11 +8,14 @@ namespace {
 
 constexpr double kSecondsPerFrame = 1.0 / 60.0;
 
-bool TimedOut(const HttpRequest& request, int frames) {
-  return request.TimeoutSeconds() > 0 && frames * kSecondsPerFrame >= request.TimeoutSeconds();
+bool TimedOut(const HttpLimits& limits, const HttpRequest& request, int frames) {
+  const double timeout = limits.TimeoutFor(request.TimeoutSeconds());
+  return timeout > 0 && frames * kSecondsPerFrame >= timeout;
 }
 
 }  // namespace
+
+FakeHttpTransport::FakeHttpTransport(HttpLimits limits) : limits_(limits) {}
 
 FakeHttpTransport::~FakeHttpTransport() {
   FailPending("HTTP transport shut down");
@@ -39,6 +42,14 @@ void FakeHttpTransport::FailNetwork(std::string url_prefix, std::string message,
   Queue(std::move(url_prefix), std::move(response));
 }
 
+void FakeHttpTransport::Redirect(std::string url_prefix, std::string location, int delay_frames) {
+  Response response;
+  response.status = 302;
+  response.location = std::move(location);
+  response.delay_frames = delay_frames;
+  Queue(std::move(url_prefix), std::move(response));
+}
+
 void FakeHttpTransport::FailPending(const std::string& message) {
   for (Pending& pending : pending_) pending.request->Fail(message);
   pending_.clear();
@@ -46,7 +57,8 @@ void FakeHttpTransport::FailPending(const std::string& message) {
 
 void FakeHttpTransport::Start(std::shared_ptr<HttpRequest> request) {
   requested_.push_back(request->Url());
-  pending_.push_back(Pending{std::move(request), std::nullopt, 0, 0});
+  std::string url = request->Url();
+  pending_.push_back(Pending{std::move(request), std::move(url), std::nullopt, 0, 0, 0});
 }
 
 void FakeHttpTransport::Update() {
@@ -68,10 +80,10 @@ bool FakeHttpTransport::Advance(Pending& pending) {
   HttpRequest& request = *pending.request;
   if (request.IsDone()) return true;
   ++pending.frames;
-  if (!pending.response) pending.response = TakeResponseFor(request.Url());
+  if (!pending.response) pending.response = TakeResponseFor(pending.url);
   if (pending.response) Answer(pending);
   // Ignored when the answer came in this update.
-  if (TimedOut(request, pending.frames)) request.Fail("Request timeout");
+  if (TimedOut(limits_, request, pending.frames)) request.Fail(std::string(HttpLimits::kTimeout));
   return request.IsDone();
 }
 
@@ -83,9 +95,24 @@ void FakeHttpTransport::Answer(Pending& pending) {
     pending.request->ReportProgress(size * elapsed / response.delay_frames, size);
   } else if (!response.network_error.empty()) {
     pending.request->Fail(std::move(response.network_error));
+  } else if (!response.location.empty()) {
+    Follow(pending, std::string(std::move(response.location)));
+  } else if (response.body.size() > limits_.max_response_bytes) {
+    pending.request->Fail(HttpLimits::TooLarge(limits_.max_response_bytes));
   } else {
     pending.request->Complete(response.status, std::move(response.body));
   }
+}
+
+void FakeHttpTransport::Follow(Pending& pending, const std::string& location) {
+  if (HttpLimits::SchemeOf(location) != HttpLimits::SchemeOf(pending.url))
+    return pending.request->Fail(HttpLimits::RedirectRefused(pending.url, location));
+  if (++pending.redirects > limits_.max_redirects)
+    return pending.request->Fail(std::string(HttpLimits::kTooManyRedirects));
+  // The next update looks for the answer at the new address.
+  pending.url = location;
+  pending.response.reset();
+  pending.frames_answering = 0;
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <curl/curl.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -28,11 +29,16 @@ class CurlTransfer {
  private:
   bool Configure(const CurlTransport::Settings& settings);
   static std::size_t Write(char* data, std::size_t size, std::size_t count, void* self);
+  std::string FailureText(CURLcode result) const;
+  std::string TimeoutText() const;
 
   CURLM* multi_;
   CURL* easy_;
   std::shared_ptr<HttpRequest> request_;
+  HttpLimits limits_;
   std::string body_;
+  bool too_large_ = false;
+  std::chrono::steady_clock::time_point started_;
   char error_[CURL_ERROR_SIZE] = {};
   bool attached_ = false;
 };

@@ -3,13 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/net/HttpLimits.h"
 #include "engine/net/HttpTransport.h"
 
 namespace Engine {
 
 // Real HTTP on the curl multi interface, driven from the frame loop without waiting.
-// Supports: GET over http and https only, redirects, peer and host verification,
-// a user agent, time-outs, downloaded/total bytes, cancel on dispose.
+// Supports: GET over http and https only, redirects that keep the scheme, peer and host
+// verification, a user agent, the limits of HttpLimits, downloaded/total bytes, cancel on
+// dispose.
 // Curl headers stay out of this file so callers above the backends can include it.
 class CurlTransport final : public HttpTransport {
  public:
@@ -17,7 +19,7 @@ class CurlTransport final : public HttpTransport {
     std::string user_agent = "Flumo";
     // Empty: the system's certificate store.
     std::string ca_bundle_path;
-    long max_redirects = 10;
+    HttpLimits limits;
   };
 
   CurlTransport();

@@ -158,6 +158,69 @@ TEST_F(FakeHttpTransportTest, TimeOutCountsSixtyFramesPerSecond) {
   }
 }
 
+TEST(FakeHttpTransportLimitsTest, KeepsTheCapAndTheDefaultTimeOutOfTheRealTransport) {
+  HttpLimits limits;
+  limits.max_response_bytes = 4;
+  limits.default_timeout_seconds = 0.5;
+  auto fake = std::make_shared<FakeHttpTransport>(limits);
+  Http::SetTransport(fake);
+  fake->Respond("https://a.test/fits", 200, "1234");
+  fake->Respond("https://a.test/big", 200, "12345", 3);
+  auto fits = Http::Get("https://a.test/fits");
+  auto big = Http::Get("https://a.test/big");
+  auto unanswered = Http::Get("https://a.test/never");
+  for (int frame = 0; frame < 29; ++frame) Http::Update();
+  EXPECT_EQ(fits->Text(), "1234");
+  EXPECT_TRUE(big->IsNetworkError());
+  EXPECT_EQ(big->Error(), HttpLimits::TooLarge(4));
+  EXPECT_TRUE(big->Text().empty());
+  EXPECT_FALSE(unanswered->IsDone());
+  Http::Update();
+  EXPECT_EQ(unanswered->Error(), HttpLimits::kTimeout);
+  Http::SetTransport(nullptr);
+}
+
+struct FakeRedirectCase {
+  const char* from;
+  const char* to;
+  std::string error;
+};
+
+TEST_F(FakeHttpTransportTest, RedirectsKeepTheSchemeOfTheFirstRequest) {
+  const std::vector<FakeRedirectCase> cases = {
+      {"https://a.test/old", "https://b.test/new", ""},
+      {"http://a.test/old", "http://b.test/new", ""},
+      {"https://a.test/old", "http://b.test/new",
+       HttpLimits::RedirectRefused("https://a.test/old", "http://b.test/new")},
+      {"http://a.test/old", "HTTPS://b.test/new",
+       HttpLimits::RedirectRefused("http://a.test/old", "HTTPS://b.test/new")},
+  };
+  for (const FakeRedirectCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+    auto fake = std::make_shared<FakeHttpTransport>();
+    Http::SetTransport(fake);
+    fake->Redirect(c.from, c.to, 1);
+    fake->Respond(c.to, 200, "moved here");
+    auto request = Http::Get(c.from);
+    RunFrames(5);
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Error(), c.error);
+    EXPECT_EQ(request->Text(), c.error.empty() ? "moved here" : "");
+    // A refused redirect leaves the answer at its target unused.
+    EXPECT_EQ(fake->QueuedCount(), c.error.empty() ? 0u : 1u);
+  }
+}
+
+TEST_F(FakeHttpTransportTest, ARedirectLoopEndsAfterTheMostRedirects) {
+  const int most = HttpLimits{}.max_redirects;
+  for (int hop = 0; hop <= most; ++hop)
+    fake_.Redirect("https://a.test/loop", "https://a.test/loop");
+  auto request = Http::Get("https://a.test/loop");
+  RunFrames(2 * most + 4);
+  EXPECT_TRUE(request->IsNetworkError());
+  EXPECT_EQ(request->Error(), HttpLimits::kTooManyRedirects);
+}
+
 TEST(FakeHttpTransportLifetimeTest, DestroyedTransportFailsWhatItHeld) {
   auto fake = std::make_shared<FakeHttpTransport>();
   Http::SetTransport(fake);

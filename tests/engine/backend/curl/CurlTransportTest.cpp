@@ -3,13 +3,16 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/net/Http.h"
@@ -24,29 +27,54 @@ using namespace std::chrono_literals;
 constexpr std::size_t kHalf = 32 * 1024;
 constexpr const char* kAgent = "FlumoTest/2";
 
-// A loopback port that is bound but never listens, so connecting to it is refused.
-class RefusingPort {
+// A loopback port that never answers a request: refused, or left hanging.
+class QuietPort {
  public:
-  RefusingPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof(address);
-    auto* raw = reinterpret_cast<sockaddr*>(&address);
-    if (::bind(socket_, raw, size) == 0 && ::getsockname(socket_, raw, &size) == 0)
-      port_ = ntohs(address.sin_port);
+  enum class Kind {
+    // Bound but not listening: connects are refused.
+    Refusing,
+    // Listening with its queue filled and never accepting: connects hang.
+    Hanging,
+  };
+
+  explicit QuietPort(Kind kind) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    address_.sin_family = AF_INET;
+    address_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address_);
+    auto* raw = reinterpret_cast<sockaddr*>(&address_);
+    if (::bind(socket_, raw, size) != 0 || ::getsockname(socket_, raw, &size) != 0) return;
+    ready_ = kind == Kind::Refusing || (::listen(socket_, 0) == 0 && FillQueue());
   }
-  ~RefusingPort() { ::close(socket_); }
-  int Port() const { return port_; }
+  ~QuietPort() {
+    for (const int filler : fillers_) ::close(filler);
+    ::close(socket_);
+  }
+  // 0 when the port could not be set up.
+  int Port() const { return ready_ ? ntohs(address_.sin_port) : 0; }
 
  private:
+  // Connects until one hangs: from then on the kernel drops every new handshake.
+  bool FillQueue() {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+      const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      fillers_.push_back(filler);
+      ::connect(filler, reinterpret_cast<sockaddr*>(&address_), sizeof(address_));
+      pollfd wait{filler, POLLOUT, 0};
+      if (::poll(&wait, 1, 200) == 0) return true;
+    }
+    return false;
+  }
+
   int socket_;
-  int port_ = 0;
+  sockaddr_in address_{};
+  std::vector<int> fillers_;
+  bool ready_ = false;
 };
 
-CurlTransport::Settings TestSettings() {
+CurlTransport::Settings TestSettings(HttpLimits limits = {}) {
   CurlTransport::Settings settings;
   settings.user_agent = kAgent;
+  settings.limits = limits;
   return settings;
 }
 
@@ -66,6 +94,11 @@ class CurlTransportTest : public ::testing::Test {
     Http::SetTransport(transport_);
   }
   void TearDown() override { Http::SetTransport(nullptr); }
+
+  void UseLimits(const HttpLimits& limits) {
+    transport_ = std::make_shared<CurlTransport>(TestSettings(limits));
+    Http::SetTransport(transport_);
+  }
 
   void AddRoutes() {
     httplib::Server& routes = server_.Routes();
@@ -171,7 +204,7 @@ TEST_F(CurlTransportTest, AnswersCarryStatusBodyAndErrorKind) {
 }
 
 TEST_F(CurlTransportTest, RefusedConnectionIsNetworkError) {
-  const RefusingPort port;
+  const QuietPort port(QuietPort::Kind::Refusing);
   ASSERT_GT(port.Port(), 0);
   auto request = Http::Get("http://127.0.0.1:" + std::to_string(port.Port()) + "/hello");
   ASSERT_TRUE(PumpFramesUntil([&] { return request->IsDone(); }));
@@ -214,13 +247,81 @@ TEST_F(CurlTransportTest, DisposeDuringSlowResponseClosesTheConnection) {
   EXPECT_TRUE(request->Text().empty());
 }
 
-TEST_F(CurlTransportTest, TimeOutEndsAStalledRequest) {
+struct TimeoutCase {
+  const char* name;
+  double request_timeout;
+  double default_timeout;
+  std::uint64_t low_speed_bytes_per_second;
+  std::string_view error;
+};
+
+TEST_F(CurlTransportTest, TimeOutsEndAStalledRequest) {
+  const std::vector<TimeoutCase> cases = {
+      {"own", 0.2, 120, 0, HttpLimits::kTimeout},
+      {"default", 0, 0.2, 0, HttpLimits::kTimeout},
+      {"low speed", 0, 120, 1'000'000, HttpLimits::kTooSlow},
+  };
+  for (const TimeoutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    HttpLimits limits;
+    limits.default_timeout_seconds = c.default_timeout;
+    limits.low_speed_bytes_per_second = c.low_speed_bytes_per_second;
+    limits.low_speed_seconds = 1;
+    UseLimits(limits);
+    const auto start = std::chrono::steady_clock::now();
+    auto request = Http::Get(server_.Url("/stall"), c.request_timeout);
+    ASSERT_TRUE(PumpFramesUntil([&] { return request->IsDone(); }, 4s));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_TRUE(request->IsNetworkError());
+    EXPECT_EQ(request->Error(), c.error);
+  }
+}
+
+TEST_F(CurlTransportTest, ConnectToAPortThatNeverAcceptsTimesOut) {
+  const QuietPort port(QuietPort::Kind::Hanging);
+  ASSERT_GT(port.Port(), 0);
+  HttpLimits limits;
+  limits.connect_timeout_seconds = 0.3;
+  UseLimits(limits);
   const auto start = std::chrono::steady_clock::now();
-  auto request = Http::Get(server_.Url("/stall"), 0.2);
-  ASSERT_TRUE(PumpFramesUntil([&] { return request->IsDone(); }, 3s));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  auto request = Http::Get("http://127.0.0.1:" + std::to_string(port.Port()) + "/hello");
+  ASSERT_TRUE(PumpFramesUntil([&] { return request->IsDone(); }, 4s));
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(elapsed, 250ms);
+  EXPECT_LT(elapsed, 2s);
   EXPECT_TRUE(request->IsNetworkError());
-  EXPECT_EQ(request->Error(), "Request timeout");
+  EXPECT_EQ(request->Error(), HttpLimits::kConnectTimeout);
+}
+
+struct CapCase {
+  const char* path;
+  std::uint64_t cap;
+  bool fits;
+};
+
+TEST_F(CurlTransportTest, ResponsesOverTheCapAreCutAsNetworkErrors) {
+  const std::vector<CapCase> cases = {
+      {"/halves", 2 * kHalf, true},
+      {"/halves", 2 * kHalf - 1, false},
+      {"/halves-chunked", 2 * kHalf, true},
+      {"/halves-chunked", kHalf + 1, false},
+      // Streams for seconds unless cut early.
+      {"/drip", 8 * 1024, false},
+  };
+  release_ = true;
+  for (const CapCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.path << " cap " << c.cap);
+    HttpLimits limits;
+    limits.max_response_bytes = c.cap;
+    UseLimits(limits);
+    auto request = Http::Get(server_.Url(c.path));
+    ASSERT_TRUE(PumpFramesUntil([&] { return request->IsDone(); }, 3s));
+    EXPECT_EQ(request->IsNetworkError(), !c.fits);
+    EXPECT_EQ(request->Error(), c.fits ? "" : HttpLimits::TooLarge(c.cap));
+    EXPECT_EQ(request->Text().size(), c.fits ? 2 * kHalf : 0u);
+    EXPECT_LE(request->DownloadedBytes(), c.cap);
+  }
+  EXPECT_TRUE(PumpFramesUntil([&] { return client_gone_.load(); }));
 }
 
 TEST_F(CurlTransportTest, UpdateNeverWaitsForTheServer) {
