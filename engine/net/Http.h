@@ -11,7 +11,7 @@ namespace Engine {
 // frame from the frame loop. Main thread only.
 class Http {
  public:
-  // timeout_seconds <= 0 means no time-out.
+  // timeout_seconds <= 0 takes the transport's default time-out (HttpLimits).
   static std::shared_ptr<HttpRequest> Get(std::string url, double timeout_seconds = 0);
   static void Update();
   // nullptr puts back the transport that fails every request.

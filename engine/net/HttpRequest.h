@@ -8,7 +8,7 @@ namespace Engine {
 // Main thread only.
 class HttpRequest {
  public:
-  // timeout_seconds <= 0 means no time-out.
+  // timeout_seconds <= 0 takes the transport's default time-out (HttpLimits).
   explicit HttpRequest(std::string url, double timeout_seconds = 0);
 
   const std::string& Url() const { return url_; }
