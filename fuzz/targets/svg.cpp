@@ -11,6 +11,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Engine::Runtime runtime;
   Fuzz::WriteAsset("Sprites/box.svg", Fuzz::Text(data, size));
+  // The library keeps what it read for the process, past the run.
+  Engine::SpriteLibrary::Clear();
   (void)Engine::SpriteLibrary::Get("box");
   return 0;
 }
