@@ -35,6 +35,7 @@ rm -rf "$logs"
 mkdir -p "$logs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 
 run_target() {
   local name=$1 corpus=$build/fuzz-corpus/$1 crashes=fuzz/crashes/$1
