@@ -23,7 +23,7 @@ nlohmann::json RunReport::Build(const Engine::Runtime& runtime) const {
                    {"warnings", Log::Count(LogType::Warning)}};
   nlohmann::json prefs = nlohmann::json::object();
   for (const auto& [key, value] : Engine::PrefsStore::Values())
-    std::visit([&](const auto& v) { prefs[key] = v; }, value);
+    std::visit([&prefs, &name = key](const auto& v) { prefs[name] = v; }, value);
   report["prefs"] = prefs;
   report["state_hash"] = StateHash(Engine::World::Current());
   for (const Contributor& add : contributors_) add(report);

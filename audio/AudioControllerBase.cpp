@@ -86,7 +86,7 @@ void AudioControllerBase::EndRun() {
 
 // --- play requests -----------------------------------------------------------------------------
 
-AudioHandler AudioControllerBase::Play(std::span<const Clip> clips, std::source_location where) {
+AudioHandler AudioControllerBase::Play(std::span<const Clip> clips, Engine::SourceLocation where) {
   Initialize();
   if (clips.empty()) {
     LogMessage("ArgumentNull - AudioClips can not be empty!", true);
@@ -96,7 +96,7 @@ AudioHandler AudioControllerBase::Play(std::span<const Clip> clips, std::source_
 }
 
 AudioHandler AudioControllerBase::Play(const std::vector<std::string>& names,
-                                       std::source_location where) {
+                                       Engine::SourceLocation where) {
   Initialize();
   if (names.empty()) {
     LogMessage("ArgumentNull - Audio clip names can not be empty!", true);

@@ -1,9 +1,10 @@
 #pragma once
 #include <memory>
-#include <source_location>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "engine/core/SourceLocation.h"
 
 #include "audio/AudioHandler.h"
 #include "audio/AudioStreamContainer.h"
@@ -20,10 +21,10 @@ class AudioControllerBase {
   static constexpr const char* kMainVolumeKey = "TOLMMainVolume";
 
   static AudioHandler Play(std::span<const Clip> clips,
-                           std::source_location where = std::source_location::current());
+                           Engine::SourceLocation where = Engine::SourceLocation::current());
   // Names starting with "||" are pauses in seconds between the clips of a sequence.
   static AudioHandler Play(const std::vector<std::string>& names,
-                           std::source_location where = std::source_location::current());
+                           Engine::SourceLocation where = Engine::SourceLocation::current());
   // Music already playing under that name keeps playing, with the new volume and looping.
   static PlayingSound PlayMusic(const std::string& name, float volume = 1.0f, bool loop = true);
 

@@ -12,14 +12,14 @@
 namespace TOLM::Audio {
 namespace {
 
-std::string Where(const std::source_location& where) {
+std::string Where(const Engine::SourceLocation& where) {
   return std::string(where.file_name()) + ":" + std::to_string(where.line()) + " (" +
          where.function_name() + ")";
 }
 
 }  // namespace
 
-AudioHandler::AudioHandler(std::vector<Clip> clips, std::source_location where)
+AudioHandler::AudioHandler(std::vector<Clip> clips, Engine::SourceLocation where)
     : audio_clips_(std::move(clips)) {
   if (Engine::Application::IsEditor()) start_call_stack_ = StartCallStack(Where(where));
 }

@@ -1,11 +1,12 @@
 #pragma once
 #include <optional>
-#include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/core/SourceLocation.h"
 
 #include "audio/AudioTypes.h"
 #include "audio/PlayingSound.h"
@@ -23,7 +24,7 @@ class AudioStreamContainer;
 class AudioHandler {
  public:
   explicit AudioHandler(std::vector<Clip> clips = {},
-                        std::source_location where = std::source_location::current());
+                        Engine::SourceLocation where = Engine::SourceLocation::current());
   AudioHandler(AudioHandler&&) noexcept = default;
   AudioHandler& operator=(AudioHandler&&) noexcept = default;
   AudioHandler(const AudioHandler&) = delete;

@@ -1,5 +1,7 @@
 #include "audio/SoundQueue.h"
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 
 #include "audio/SoundLookup.h"
@@ -23,7 +25,8 @@ SoundQueue SoundQueue::Resolve(const std::vector<std::string>& names) {
   float pending = 0;
   for (const std::string& name : names) {
     if (name.starts_with(kPrefix)) {
-      pending += PauseOf(name);
+      // Long pauses add up to the longest finite one, never to an endless wait.
+      pending = std::min(pending + PauseOf(name), std::numeric_limits<float>::max());
       continue;
     }
     Clip clip = SoundLookup::GetSound(name);

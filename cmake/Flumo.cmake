@@ -42,3 +42,17 @@ function(flumo_test name)
     PROPERTIES ENVIRONMENT
       "FLUMO_ASSETS=${CMAKE_SOURCE_DIR}/assets;SDL_AUDIODRIVER=dummy;TMPDIR=${CMAKE_BINARY_DIR}/tmp")
 endfunction()
+
+# flumo_fuzz(NAME DEPS lib...)
+# The libFuzzer program fuzz_NAME from fuzz/targets/NAME.cpp; its seeds are fuzz/corpus/NAME/ and
+# its dictionary, when it has one, fuzz/dict/NAME.dict.
+function(flumo_fuzz name)
+  cmake_parse_arguments(F "" "" "DEPS" ${ARGN})
+  add_executable(fuzz_${name} ${CMAKE_SOURCE_DIR}/fuzz/targets/${name}.cpp)
+  target_link_libraries(fuzz_${name} PRIVATE fuzz_support ${F_DEPS})
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  if(NOT TARGET fuzz_all)
+    add_custom_target(fuzz_all)
+  endif()
+  add_dependencies(fuzz_all fuzz_${name})
+endfunction()

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libtweeny-dev
   fonts-dejavu-core fonts-noto-core fonts-nanum fonts-droid-fallback
   python3 sox libsox-fmt-base jq
+  clang libclang-rt-14-dev
 )
 if [ "${1:-}" = "--content-tools" ]; then
   packages+=(libsox-fmt-all espeak-ng vorbis-tools librsvg2-bin imagemagick)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ TEST_F(NameResolutionTest, PausesAddUpBeforeTheNextFoundClip) {
       {{"qa", "||0.5", "||-0.25", "qb"}, {"qa", "qb"}, {0, 0.5f}},
       {{"qa", "qb", "||0"}, {"qa", "qb"}, {0, 0}},
       {{"||1", "missing"}, {}, {}},
+      // mended (found by fuzz_sequence): two long pauses added up to an endless one
+      {{"qa", "||3e38", "||3e38", "qb"}, {"qa", "qb"}, {0, std::numeric_limits<float>::max()}},
   };
   for (const QueueCase& c : cases) {
     SCOPED_TRACE(SoundQueue::Join(c.names));

@@ -13,7 +13,7 @@ import sys
 # line stay out of each other. "X/*" stands for each subfolder of X, each a folder of its own. A
 # folder with listed subfolders owns only the files directly in it.
 LAYERS = [
-    ["tests", "bench"],
+    ["tests", "bench", "fuzz"],
     ["app"],
     # The game: its set-up, then the scene builders and the autoplayer over the mini-games and
     # the map, then what several of them share.
