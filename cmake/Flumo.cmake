@@ -45,10 +45,21 @@ endfunction()
 
 # flumo_fuzz(NAME DEPS lib...)
 # The libFuzzer program fuzz_NAME from fuzz/targets/NAME.cpp; its seeds are fuzz/corpus/NAME/ and
-# its dictionary, when it has one, fuzz/dict/NAME.dict.
+# its dictionary, when it has one, fuzz/dict/NAME.dict. Without FLUMO_FUZZ the same target is
+# built with a plain main that plays its seeds once, as the test fuzz_corpus_NAME.
 function(flumo_fuzz name)
   cmake_parse_arguments(F "" "" "DEPS" ${ARGN})
-  add_executable(fuzz_${name} ${CMAKE_SOURCE_DIR}/fuzz/targets/${name}.cpp)
+  set(target ${CMAKE_SOURCE_DIR}/fuzz/targets/${name}.cpp)
+  if(NOT FLUMO_FUZZ)
+    add_executable(fuzz_replay_${name} ${target} ${CMAKE_SOURCE_DIR}/fuzz/support/ReplayMain.cpp)
+    target_link_libraries(fuzz_replay_${name} PRIVATE fuzz_support ${F_DEPS})
+    add_test(NAME fuzz_corpus_${name}
+             COMMAND fuzz_replay_${name} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
+    set_tests_properties(fuzz_corpus_${name} PROPERTIES ENVIRONMENT
+      "FLUMO_ASSETS=${CMAKE_SOURCE_DIR}/assets;TMPDIR=${CMAKE_BINARY_DIR}/tmp;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/fuzz/lsan.supp")
+    return()
+  endif()
+  add_executable(fuzz_${name} ${target})
   target_link_libraries(fuzz_${name} PRIVATE fuzz_support ${F_DEPS})
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   if(NOT TARGET fuzz_all)

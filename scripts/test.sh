@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, the sanitizer (ASan + UBSan) build, then a short
-# run of every fuzz target on its seeds.
+# Builds and runs every test: the normal build, then the sanitizer (ASan + UBSan) build. Each
+# plays every fuzz target's seeds once (fuzz_corpus_*); scripts/fuzz.sh is the real fuzzing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -21,5 +21,3 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DFLUMO_SANITIZE=ON -DFLUMO_BENCH=OFF
-echo "== short fuzz run =="
-bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
