@@ -96,6 +96,8 @@ const char* AppUsage() {
          "                        named (comma-separated, e.g. WEIGHT_LIFTING,RUNNING;\n"
          "                        default WEIGHT_LIFTING), opening locked ones first; its\n"
          "                        saves go to a scratch folder unless --data-dir is given\n"
+         "  --age 2|5             the age mode: the autoplayer picks this age button (default\n"
+         "                        5); a normal run starts in it, until the main menu's choice\n"
          "  --input FILE          play the input script FILE into the run (see the README);\n"
          "                        like --autoplay, it saves into a scratch folder\n"
          "  --record FILE         write the run's input to FILE as an input script\n"
@@ -150,6 +152,11 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
         parsed.error = "--at-frame needs a frame number from 1 on, not '" + value + "'";
     } else if (arg == "--autoplay" || arg.rfind("--autoplay=", 0) == 0) {
       parsed.error = ParseAutoplay(arg, o);
+    } else if (TakeValue(args, i, "--age", value)) {
+      if (value != "2" && value != "5")
+        parsed.error = "--age is 2 (two-plus) or 5 (five-plus), not '" + value + "'";
+      else
+        o.age = value == "2" ? 2 : 5;
     } else if (TakeValue(args, i, "--input", value)) {
       o.input = value;
       if (value.empty()) parsed.error = "--input needs a file name";

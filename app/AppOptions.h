@@ -19,9 +19,11 @@ struct AppOptions {
   int window_height = 720;
   bool fullscreen = false;
   std::string screenshot;  // render offscreen, save frame `at_frame` to this PNG file and stop
-  long at_frame = 0;  // 0: the first frame where the first scene is fully shown
-  bool autoplay = false;  // the game plays itself through these levels
+  long at_frame = 0;       // 0: the first frame where the first scene is fully shown
+  bool autoplay = false;   // the game plays itself through these levels
   std::vector<GameScenes> autoplay_levels;
+  // The age mode, 2 (two-plus) or 5 (five-plus); 0 when not asked for (the autoplayer picks 5).
+  int age = 0;
   // Input scripts: `input` is played into the run, `record` receives the run's input.
   std::string input;
   std::string record;

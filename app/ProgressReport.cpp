@@ -14,6 +14,14 @@ nlohmann::json AutoplayPart() {
                          {"finished", record.finished}};
   if (!record.requested) return part;
   part["levels_played_dropped"] = record.levels_played.Dropped();
+  nlohmann::json results = nlohmann::json::array();
+  for (const AutoplayRecord::Result& result : record.results.Items())
+    results.push_back({{"level", result.level},
+                       {"age", result.age},
+                       {"kkal", result.kkal},
+                       {"stars", result.stars}});
+  part["results"] = results;
+  part["results_dropped"] = record.results.Dropped();
   nlohmann::json skipped = nlohmann::json::array();
   for (const AutoplayRecord::Skip& skip : record.skipped.Items())
     skipped.push_back({{"level", skip.level}, {"reason", skip.reason}});
@@ -35,5 +43,6 @@ void AddProgressReport(nlohmann::json& report) {
   report["progress"] = {{"kkal", progress.GetBurntKkal()},
                         {"stars", stars},
                         {"games_played", progress.GetTotalGamesPlayed()},
+                        {"age", progress.IsGameFivePlus() ? 5 : 2},
                         {"autoplay", AutoplayPart()}};
 }

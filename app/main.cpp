@@ -31,6 +31,7 @@
 #include "engine/time/Time.h"
 #include "game/GameSetup.h"
 #include "game/autoplay/Autoplayer.h"
+#include "game/progress/AppData.h"
 
 namespace {
 
@@ -158,7 +159,10 @@ int main(int argc, char** argv) {
   Engine::Resources::SetRoot(assets.path);
   ApplyDeviceOptions(options);
   SetUpGame(runtime);
-  if (options.autoplay) Autoplayer::Install({options.autoplay_levels, true, options.headless});
+  // The age mode as the main menu stores it; the autoplayer taps the matching age button.
+  if (options.age != 0) AppData::GetInstance().SetIsGameFivePlus(options.age == 5);
+  if (options.autoplay)
+    Autoplayer::Install({options.autoplay_levels, options.age != 2, options.headless});
   InputReplay replay;
   if (const std::string error = replay.Attach(runtime, options); !error.empty()) {
     std::fprintf(stderr, "flumo: %s\n", error.c_str());

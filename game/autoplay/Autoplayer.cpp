@@ -20,7 +20,9 @@
 #include "game/map/MapSlide.h"
 #include "game/menu/GoToSceneMenu.h"
 #include "game/progress/AppData.h"
+#include "game/shell/EndGamePanel.h"
 #include "game/shell/EndLevelButton.h"
+#include "game/shell/Score.h"
 #include "scenes/SceneLoader.h"
 
 AutoplayRecord Autoplayer::record;
@@ -36,6 +38,25 @@ constexpr float kInView = 0.2f;
 // A swipe that moves the camera by about one item: 480 pixels in a quarter of a second.
 constexpr float kSwipePixels = 480;
 constexpr int kSwipeFrames = 16;
+
+using Pilot = Engine::Routine (*)(Gestures&);
+
+struct PilotRow {
+  GameScenes level;
+  Pilot play;
+};
+
+// The games that are played well, one row a game; any other level is played by waiting for its
+// end.
+constexpr PilotRow kPilots[] = {
+    {GameScenes::WEIGHT_LIFTING, &WeightLiftingPilot::Play},
+};
+
+Pilot PilotFor(GameScenes level) {
+  for (const PilotRow& row : kPilots)
+    if (row.level == level) return row.play;
+  return nullptr;
+}
 
 std::string NameOf(GameScenes level) {
   return std::string(Engine::EnumNames<GameScenes>::ToString(level));
@@ -136,9 +157,10 @@ Engine::Routine Autoplayer::Play() {
       continue;
     }
     co_yield PlayLevel(level);
-    co_yield ReturnToMap();
+    co_yield ReturnToMap(level);
     if (Failed()) co_return;
     record.levels_played.Add(NameOf(level));
+    record.results.Add(std::move(result_));
   }
   co_yield OpenMap();
   if (Failed()) co_return;
@@ -221,17 +243,28 @@ Engine::Routine Autoplayer::SlideTowards(bool right) {
 }
 
 Engine::Routine Autoplayer::PlayLevel(GameScenes level) {
-  // Other levels run out their time by themselves.
-  if (level == GameScenes::WEIGHT_LIFTING) co_yield WeightLiftingPilot::Play(gestures_);
+  if (const Pilot play = PilotFor(level)) co_yield play(gestures_);
 }
 
-Engine::Routine Autoplayer::ReturnToMap() {
+Engine::Routine Autoplayer::ReturnToMap(GameScenes level) {
   co_yield gestures_.WaitUntil([] { return ReturnButton() != nullptr; }, kLevelFrames,
                                "the end panel's return button");
   if (Failed()) co_return;
+  NoteResult(level);
   if (const EndLevelButton* button = ReturnButton()) co_yield gestures_.Tap(CentreOf(*button));
   co_yield gestures_.WaitUntil([] { return SceneWatch::SettledIn(kMap); }, kSceneFrames,
                                "the map after the level");
+}
+
+// What the end panel shows once it has finished: the game's kilocalories and stars.
+void Autoplayer::NoteResult(GameScenes level) {
+  const Score* score = Score::GetInstance();
+  const EndGamePanel* panel = EndGamePanel::GetInstance();
+  const int kkal = score ? score->GetBurntKkal() : 0;
+  const int stars =
+      panel ? std::min(EndGamePanel::StarsFor(kkal, panel->kkalToOneStar), EndGamePanel::MAX_STARS)
+            : 0;
+  result_ = {NameOf(level), AppData::GetInstance().IsGameFivePlus() ? 5 : 2, kkal, stars};
 }
 
 void Autoplayer::Skip(GameScenes level, std::string reason) {

@@ -14,7 +14,9 @@ class MapItem;
 // Plays the game as a child would, with nothing but a finger on the screen: picks an age in the
 // main menu, finds each asked-for level on the map, opens it, plays it (weight lifting well, any
 // other level by waiting for its end), goes back to the map from the end panel, and records what
-// it did. Presses land where the buttons and items are drawn, through the engine's pointer.
+// it did, with each game's kilocalories and stars. A game is played well by its pilot, one row
+// of the pilot table in Autoplayer.cpp. Presses land where the buttons and items are drawn, through
+// the engine's pointer.
 //
 // Levels that need more kilocalories than are stored are opened first by raising the stored
 // total (the progress store's own operation, as a developer would); story scenes that need more
@@ -46,12 +48,14 @@ class Autoplayer : public Engine::Component {
   Engine::Routine BringIntoView(GameScenes level);
   Engine::Routine SlideTowards(bool right);
   Engine::Routine PlayLevel(GameScenes level);
-  Engine::Routine ReturnToMap();
+  Engine::Routine ReturnToMap(GameScenes level);
+  void NoteResult(GameScenes level);
   void Skip(GameScenes level, std::string reason);
   void Fail(const std::string& why);
   bool Failed() const { return !record.failure.empty(); }
 
   static AutoplayRecord record;
+  AutoplayRecord::Result result_;
   VirtualFinger finger_;
   Gestures gestures_{finger_, [this](const std::string& why) { Fail(why); }};
 };

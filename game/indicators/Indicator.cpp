@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/shell/LevelPause.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void Indicator::Start() {
   indicator_ = GetComponent<Engine::Image>();
 }
 
-void Indicator::Update() {
+void Indicator::LevelUpdate() {
   if (isStopped_ || percentsFilled_ <= 0) return;
   const bool idle = Now() - timeOfLastClick_ > DELAY_BEFORE_DECREASE;
   DecreaseFillAmount(idle ? FAST_DECREASE : decreaseValue);
@@ -33,7 +34,7 @@ void Indicator::DecreaseFillAmount(float decrement) {
 }
 
 void Indicator::IncreaseFillAmount(float increment) {
-  if (isStopped_) return;
+  if (isStopped_ || LevelPause::Paused()) return;
   SetFill(std::min(percentsFilled_ + increment, MAX_FILLED));
   timeOfLastClick_ = Now();
   if (percentsFilled_ >= MAX_FILLED) {

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/shell/LevelComponent.h"
 #include "game/shell/SceneInstance.h"
 
 namespace Engine {
@@ -8,8 +8,9 @@ class Image;
 }
 
 // The effort bar: taps fill it, it drains by itself every frame (ten times faster once a second
-// has passed without a tap), and when it is full it stops and reports completion.
-class Indicator : public Engine::Component, public SceneInstance<Indicator> {
+// has passed without a tap), and when it is full it stops and reports completion. While the game
+// is paused it neither drains nor fills.
+class Indicator : public LevelComponent, public SceneInstance<Indicator> {
  public:
   static constexpr float MAX_FILLED = 1;
   static constexpr float DELAY_BEFORE_DECREASE = 1;
@@ -26,13 +27,14 @@ class Indicator : public Engine::Component, public SceneInstance<Indicator> {
 
   void Awake() override { Publish(*this); }
   void Start() override;
-  void Update() override;
 
  protected:
   virtual void OnCompleteEvent() = 0;
   virtual void OnValueChanged(float /*value*/) {}
   // Empties the picture over DRAIN_DURATION and opens the bar again once it is empty.
   void DrainAndReopen();
+
+  void LevelUpdate() override;
 
  private:
   void SetFill(float fill);

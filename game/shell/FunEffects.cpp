@@ -18,7 +18,7 @@ const char* LineFor(float draw) {
 
 }  // namespace
 
-void FunEffects::Update() {
+void FunEffects::LevelUpdate() {
   const float now = static_cast<float>(Engine::Time::TimeSinceStart());
   if (!isPossibleFunEffects || !(now - lastTimeFunEffect_ > FUN_EFFECT_DELAY)) return;
   if (TrainerController* trainer = TrainerController::GetInstance())

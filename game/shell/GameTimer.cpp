@@ -24,7 +24,7 @@ void GameTimer::Awake() {
   RefreshClock();
 }
 
-void GameTimer::Update() {
+void GameTimer::LevelUpdate() {
   if (!gameStarted_ || gameEnded_ || paused_) return;
   timeSinceLast_ += Engine::Time::DeltaTime();
   if (timeSinceLast_ >= 1 - kTickTolerance) {

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "foundation/SafeEvent.h"
+#include "game/shell/LevelComponent.h"
 #include "game/shell/SceneInstance.h"
 
 namespace Engine {
@@ -10,7 +10,7 @@ class Text;
 
 // The level's clock: counts whole seconds down from GAME_TIME and fires OnGameEnded once when the
 // last one has passed. A game of GAME_TIME seconds lasts GAME_TIME - 1 ticks (0:59 to 0:00).
-class GameTimer : public Engine::Component, public SceneInstance<GameTimer> {
+class GameTimer : public LevelComponent, public SceneInstance<GameTimer> {
  public:
   using Handler = TOLM::SafeEvent<>::Handler;
 
@@ -32,9 +32,9 @@ class GameTimer : public Engine::Component, public SceneInstance<GameTimer> {
   void OnGameEnded(Handler handler, bool subscribe = true);
 
   void Awake() override;
-  void Update() override;
 
  private:
+  void LevelUpdate() override;
   void RefreshClock();
 
   float timeLeft_ = 0;

@@ -15,6 +15,7 @@
 #include "game/shell/EndLevelButton.h"
 #include "game/shell/GameTimer.h"
 #include "game/shell/GlobalScore.h"
+#include "game/shell/LevelPause.h"
 #include "game/shell/Score.h"
 #include "game/shell/ScreenOpacity.h"
 #include "game/shell/TrainerAnimations.h"
@@ -101,6 +102,7 @@ LevelShell LevelShell::Build(float game_time) {
   level.canvas_ = &canvas.Owner();
   level.canvas_->SetActive(false);
   level.controls_ = &UiParts::Stretched("Controls", canvas);
+  level.controls_->Owner().AddComponent<LevelPause>();
 
   Engine::SceneObject& shell = Engine::SceneObject::Create("Shell", &level.World());
   level.shell_ = &shell;

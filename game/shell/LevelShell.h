@@ -19,7 +19,8 @@ class LevelShell {
 
   // The parent of the level's world objects.
   Engine::Transform& World() const { return world_->GetTransform(); }
-  // The parent of the level's on-screen controls (under the dimmer and the panel).
+  // The parent of the level's on-screen controls (under the dimmer and the panel); they are not
+  // interactable while the game is paused (LevelPause).
   Engine::RectTransform& Controls() const { return *controls_; }
   Engine::SceneObject& Trainer() const { return *trainer_; }
   // Where the "+N" labels rise from.

@@ -7,6 +7,7 @@
 #include "game/indicators/Indicator.h"
 #include "game/shell/EndGamePanel.h"
 #include "game/shell/GameTimer.h"
+#include "game/shell/LevelPause.h"
 #include "game/shell/Score.h"
 #include "game/shell/ScreenOpacity.h"
 #include "game/shell/TrainerController.h"
@@ -67,7 +68,7 @@ Engine::Routine WeightLiftProcess::Intro() {
 
 void WeightLiftProcess::LiftUpBarbell_OnClick() {
   // Taps that land between the end of the game and its panel change nothing.
-  if (over_) return;
+  if (over_ || LevelPause::Paused()) return;
   if (Indicator* bar = Indicator::GetInstance()) bar->IncreaseFillAmount(LIFT_STEP);
   Trigger("barbell_tremor");
 }
@@ -93,20 +94,17 @@ Engine::Routine WeightLiftProcess::Lift() {
 void WeightLiftProcess::StartMoving() {
   if (over_) return;
   BlockScreen(false);
-  Engine::StartRoutine(*this, Drift());
+  moving_ = true;
   Engine::StartRoutine(*this, Awards());
-  if (Engine::Random::Range(0, 100) > kRightAbove)
-    MoveRight_OnClick();
-  else
-    MoveLeft_OnClick();
+  Steer(Engine::Random::Range(0, 100) <= kRightAbove);
 }
 
 void WeightLiftProcess::MoveLeft_OnClick() {
-  Steer(true);
+  if (!LevelPause::Paused()) Steer(true);
 }
 
 void WeightLiftProcess::MoveRight_OnClick() {
-  Steer(false);
+  if (!LevelPause::Paused()) Steer(false);
 }
 
 void WeightLiftProcess::Steer(bool left) {
@@ -119,22 +117,18 @@ void WeightLiftProcess::Steer(bool left) {
   if (TrainerController* coach = TrainerController::GetInstance()) coach->Whistle();
 }
 
-Engine::Routine WeightLiftProcess::Drift() {
-  moving_ = true;
-  while (moving_) {
-    if (Engine::Input::PointerPressed() && mainCamera_ && hero) {
-      const Engine::Vector2 pointer = Engine::Input::PointerPosition();
-      const float x = mainCamera_->ScreenToWorldPoint({pointer.x, pointer.y, 0}).x;
-      Steer(x < hero->GetTransform().Position().x);
-    }
-    const float step = movingLeft_ ? -SPEED_OF_MOVING : movingRight_ ? SPEED_OF_MOVING : 0;
-    if (hero) hero->GetTransform().Translate({step, 0, 0});
-    if (OutOfBounds()) {
-      moving_ = false;
-      EndGameHit();
-      co_return;
-    }
-    co_yield Engine::Wait::NextFrame();
+void WeightLiftProcess::LevelUpdate() {
+  if (!moving_) return;
+  if (Engine::Input::PointerPressed() && mainCamera_ && hero) {
+    const Engine::Vector2 pointer = Engine::Input::PointerPosition();
+    const float x = mainCamera_->ScreenToWorldPoint({pointer.x, pointer.y, 0}).x;
+    Steer(x < hero->GetTransform().Position().x);
+  }
+  const float step = movingLeft_ ? -SPEED_OF_MOVING : movingRight_ ? SPEED_OF_MOVING : 0;
+  if (hero) hero->GetTransform().Translate({step, 0, 0});
+  if (OutOfBounds()) {
+    moving_ = false;
+    EndGameHit();
   }
 }
 

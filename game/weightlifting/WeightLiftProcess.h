@@ -1,11 +1,11 @@
 #pragma once
 #include <array>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "game/shell/GameTimer.h"
+#include "game/shell/LevelComponent.h"
 #include "game/shell/SceneInstance.h"
 #include "game/weightlifting/GameBounds.h"
 
@@ -16,8 +16,9 @@ class Camera;
 
 // Weight lifting: taps on the lift button fill the effort bar; full, Flumo lifts the barbell and
 // then drifts sideways under it while the player keeps him between the bounds by tapping the side
-// to walk to. The game ends when the time is out or Flumo reaches a bound.
-class WeightLiftProcess : public Engine::Component, public SceneInstance<WeightLiftProcess> {
+// to walk to. The game ends when the time is out or Flumo reaches a bound. While the game is
+// paused Flumo stands still and taps change nothing.
+class WeightLiftProcess : public LevelComponent, public SceneInstance<WeightLiftProcess> {
  public:
   static constexpr float SPEED_OF_MOVING = 0.04f;  // world units per frame
   static constexpr float LIFT_STEP = 0.08f;
@@ -51,11 +52,14 @@ class WeightLiftProcess : public Engine::Component, public SceneInstance<WeightL
   void Start() override;
   void OnDestroy() override;
 
+ protected:
+  // The balancing walk.
+  void LevelUpdate() override;
+
  private:
   Engine::Routine Intro();
   Engine::Routine Lift();
   void StartMoving();
-  Engine::Routine Drift();
   Engine::Routine Awards();
   void Steer(bool left);
   bool OutOfBounds() const;

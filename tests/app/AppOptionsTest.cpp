@@ -35,6 +35,12 @@ TEST(AppOptionsTest, ReadsTheWindowAndScreenshotOptions) {
   EXPECT_EQ(defaults.at_frame, 0) << "the first fully shown frame";
 }
 
+TEST(AppOptionsTest, TheAgeModeIsTwoOrFiveAndUnsetWhenNotGiven) {
+  EXPECT_EQ(ParseAppOptions({"--age", "2"}).options.age, 2);
+  EXPECT_EQ(ParseAppOptions({"--age=5", "--autoplay"}).options.age, 5);
+  EXPECT_EQ(ParseAppOptions({"--autoplay"}).options.age, 0);
+}
+
 TEST(AppOptionsTest, BadInputGivesAClearError) {
   const struct {
     std::vector<std::string> args;
@@ -55,6 +61,10 @@ TEST(AppOptionsTest, BadInputGivesAClearError) {
       {{"--screenshot", "a.png", "--at-frame", "0"}, "--at-frame needs a frame number"},
       {{"--at-frame", "3"}, "--at-frame goes with --screenshot"},
       {{"--screenshot", "a.png", "--headless"}, "cannot go with --headless"},
+      {{"--age", "3"}, "--age is 2 (two-plus) or 5 (five-plus), not '3'"},
+      {{"--age=two"}, "not 'two'"},
+      {{"--age="}, "not ''"},
+      {{"--age"}, "unknown option '--age'"},
   };
   for (const auto& c : cases) {
     const std::string error = ParseAppOptions(c.args).error;

@@ -9,11 +9,12 @@
 
 namespace {
 
-nlohmann::json RunAutoplay(const std::filesystem::path& dir, const std::string& report_name) {
+nlohmann::json RunAutoplay(const std::filesystem::path& dir, const std::string& report_name,
+                           const std::string& more = "") {
   const auto report = dir / report_name;
   const std::string command = std::string(FLUMO_EXE) +
                               " --headless --autoplay=WEIGHT_LIFTING --frames 20000 --data-dir " +
-                              dir.string() + " --report " + report.string() + " 2>/dev/null";
+                              dir.string() + " --report " + report.string() + more + " 2>/dev/null";
   EXPECT_EQ(std::system(command.c_str()), 0);
   std::ifstream in(report);
   return nlohmann::json::parse(in);
@@ -24,7 +25,7 @@ TEST(AutoplayRunTest, PlaysWeightLiftingBackToTheMapAndTheNextRunStartsFromThatP
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
 
-  const nlohmann::json first = RunAutoplay(dir, "first.json");
+  const nlohmann::json first = RunAutoplay(dir, "first.json", " --age 2");
   const nlohmann::json& progress = first["progress"];
   EXPECT_TRUE(progress["autoplay"]["finished"].get<bool>()) << first.dump(2);
   EXPECT_EQ(progress["autoplay"]["levels_played"], nlohmann::json::array({"WEIGHT_LIFTING"}));
@@ -35,26 +36,40 @@ TEST(AutoplayRunTest, PlaysWeightLiftingBackToTheMapAndTheNextRunStartsFromThatP
   EXPECT_GE(progress["kkal"].get<int>(), 100);
   EXPECT_EQ(progress["games_played"], 1);
   EXPECT_EQ(progress["stars"].size(), 11u);
+  // The two-plus button was tapped, and the game's own result is kept.
+  EXPECT_EQ(progress["age"], 2);
+  const nlohmann::json& results = progress["autoplay"]["results"];
+  ASSERT_EQ(results.size(), 1u) << first.dump(2);
+  EXPECT_EQ(results[0]["level"], "WEIGHT_LIFTING");
+  EXPECT_EQ(results[0]["age"], 2);
+  EXPECT_EQ(results[0]["kkal"].get<int>(),
+            progress["kkal"].get<int>() - progress["autoplay"]["kkal_added"].get<int>());
+  EXPECT_EQ(results[0]["stars"], progress["stars"]["WEIGHT_LIFTING"]);
+  EXPECT_EQ(progress["autoplay"]["results_dropped"], 0);
 
   const nlohmann::json second = RunAutoplay(dir, "second.json");
   EXPECT_EQ(second["progress"]["autoplay"]["kkal_added"], 0);  // already open
   EXPECT_EQ(second["progress"]["games_played"], 2);
   EXPECT_GT(second["progress"]["kkal"].get<int>(), progress["kkal"].get<int>());
   EXPECT_EQ(second["progress"]["stars"]["WEIGHT_LIFTING"], progress["stars"]["WEIGHT_LIFTING"]);
+  EXPECT_EQ(second["progress"]["age"], 5) << "five-plus unless asked";
+  EXPECT_EQ(second["progress"]["autoplay"]["results"][0]["age"], 5);
 }
 
-TEST(AutoplayRunTest, WithoutAutoplayTheReportStillShowsTheStoredProgress) {
+TEST(AutoplayRunTest, WithoutAutoplayTheReportStillShowsTheStoredProgressAndTheAgeMode) {
   const auto dir = std::filesystem::temp_directory_path() / "flumo-progress-report";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "prefs.json")
       << R"({"int":{"score0x243":900,"starsCount_2":3,"games_played_total_228":4},"float":{},"string":{}})";
   const auto report = dir / "r.json";
-  const std::string command = std::string(FLUMO_EXE) + " --headless --frames 2 --data-dir " +
-                              dir.string() + " --report " + report.string() + " 2>/dev/null";
+  const std::string command = std::string(FLUMO_EXE) +
+                              " --headless --frames 2 --age 2 --data-dir " + dir.string() +
+                              " --report " + report.string() + " 2>/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::ifstream in(report);
   const nlohmann::json progress = nlohmann::json::parse(in)["progress"];
+  EXPECT_EQ(progress["age"], 2) << "the mode the run starts in";
   EXPECT_EQ(progress["kkal"], 900);
   EXPECT_EQ(progress["stars"]["JUMPING_ROPES"], 3);
   EXPECT_EQ(progress["stars"]["RUNNING"], 0);

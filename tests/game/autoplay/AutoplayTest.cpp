@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,12 @@ class AutoplayTest : public ::testing::Test {
   }
   ~AutoplayTest() override { AppData::ResetInstance(); }
 
-  const AutoplayRecord& Play(std::vector<GameScenes> levels) {
+  const AutoplayRecord& Play(std::vector<GameScenes> levels, bool five_plus = true) {
     Engine::SceneObject& object = Engine::SceneObject::Create("Autoplayer");
     object.MarkPersistent();
-    object.AddComponent<Autoplayer>().plan.levels = std::move(levels);
+    Autoplayer& autoplayer = object.AddComponent<Autoplayer>();
+    autoplayer.plan.levels = std::move(levels);
+    autoplayer.plan.five_plus = five_plus;
     EXPECT_TRUE(harness.RunUntil(
         [] { return Autoplayer::Record().finished || !Autoplayer::Record().failure.empty(); },
         20000));
@@ -51,6 +54,28 @@ TEST_F(AutoplayTest, PlaysWeightLiftingWellFromAFreshInstallAndComesBackToTheMap
   EXPECT_GE(progress.GetBurntKkal(), 2800 + 500 + 500);
   EXPECT_EQ(progress.GetTotalGamesPlayed(), 1);
   EXPECT_EQ(progress.GetCurrentGameScene(), GameScenes::WEIGHT_LIFTING);
+  ASSERT_EQ(record.results.Items().size(), 1u);
+  const AutoplayRecord::Result& result = record.results.Items()[0];
+  EXPECT_EQ(result.level, "WEIGHT_LIFTING");
+  EXPECT_EQ(result.age, 5);
+  EXPECT_EQ(result.kkal, progress.GetBurntKkal() - 2800);
+  EXPECT_EQ(result.stars, 5);
+}
+
+TEST_F(AutoplayTest, TwoPlusTapsTheTwoPlusButtonAndRecordsEachGameWithItsAge) {
+  const AutoplayRecord& record =
+      Play({GameScenes::WEIGHT_LIFTING, GameScenes::WEIGHT_LIFTING}, false);
+  EXPECT_EQ(record.failure, "");
+  EXPECT_FALSE(AppData::GetInstance().IsGameFivePlus()) << "stored by the menu's own button";
+  ASSERT_EQ(record.results.Items().size(), 2u);
+  int total = 0;
+  for (const AutoplayRecord::Result& result : record.results.Items()) {
+    EXPECT_EQ(result.level, "WEIGHT_LIFTING");
+    EXPECT_EQ(result.age, 2);
+    EXPECT_EQ(result.stars, std::clamp(result.kkal / 250, 1, 5));
+    total += result.kkal;
+  }
+  EXPECT_EQ(AppData::GetInstance().GetBurntKkal(), 2800 + total) << "each game's own kilocalories";
 }
 
 TEST_F(AutoplayTest, SkipsWhatItCannotPlayAndSaysWhy) {
@@ -123,6 +148,7 @@ TEST_F(AutoplayTest, ALongPlanKeepsOnlyTheLatestOfWhatItDid) {
   EXPECT_TRUE(record.finished);
   EXPECT_EQ(record.skipped.Items().size(), AutoplayRecord::kKept);
   EXPECT_EQ(record.skipped.Dropped(), 4u);
+  EXPECT_TRUE(record.results.Items().empty());
 }
 
 }  // namespace
