@@ -66,7 +66,7 @@ TEST_F(AutoplayTest, SkipsWhatItCannotPlayAndSaysWhy) {
     const char* level;
     const char* reason;
   } skips[] = {{"JUMPING_ROPES", "its scene is not in the build"},
-               {"SECOND_CUT_SCENE", "locked: 0 of 40 stars earned"},
+               {"SECOND_CUT_SCENE", "locked: 5 of 40 stars earned"},
                {"BONUS_GAME", "its scene is not in the build"}};
   ASSERT_EQ(record.skipped.Items().size(), std::size(skips));
   for (std::size_t i = 0; i < std::size(skips); ++i) {
