@@ -18,19 +18,22 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 constexpr float kFloorCentreY = -3.9f;
-// The treadmill's art (tools/art/running.py): its centre, and the belt's top and ends on it.
-constexpr Vector3 kTreadmillCentre{1.0f, -1.5f, 0};
+// The treadmill's art (tools/art/running.py): its centre, the belt's top, its rear roller and
+// where it goes under the motor hood.
+constexpr Vector3 kTreadmillCentre{0.0f, -1.5f, 0};
 constexpr float kBeltTop = -2.1f;
-constexpr float kBeltRear = -3.75f;
-constexpr float kBeltFront = 5.0f;
+constexpr float kBeltRear = -4.75f;
+constexpr float kBeltFront = 3.2f;
 constexpr float kMarkSpacing = 0.75f;
+// The marks run along the middle of the belt's edge, just under its top.
+constexpr float kMarkDepth = -0.09f;
 // Flumo starts here, START_OFFSET in front of the controller's object.
-constexpr float kRunnerX = -1.0f;
-constexpr float kRearBound = -3.3f;
-constexpr float kFrontBound = 4.3f;
+constexpr float kRunnerX = -2.0f;
+constexpr float kRearBound = -4.3f;
+constexpr float kFrontBound = 3.3f;
 constexpr Vector3 kScoreOrigin{0, 3.2f, 0};
 constexpr Vector2 kBottomRight{1, 0};
-constexpr Vector2 kRunButtonPlace{-180, 170};
+constexpr Vector2 kRunButtonPlace{-135, 125};
 
 void BuildGym(Engine::Transform& world) {
   WorldParts::Sprite("Background", "Running/background", &world, {}, "Background");
@@ -46,7 +49,8 @@ void BuildTreadmill(Engine::Transform& world) {
   marks.front = kBeltFront;
   for (float x = kBeltRear; x < kBeltFront; x += kMarkSpacing)
     marks.marks.emplace_back(&WorldParts::Sprite("BeltMark", "Running/belt_mark",
-                                                 &belt.GetTransform(), {x, 0, 0}, "Game", -9)
+                                                 &belt.GetTransform(), {x, kMarkDepth, 0}, "Game",
+                                                 -9)
                                   .Owner());
 }
 
