@@ -12,6 +12,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/StartupInitializers.h"
 #include "engine/ui/RectTransform.h"
+#include "game/autoplay/RunningPilot.h"
 #include "game/autoplay/SceneWatch.h"
 #include "game/autoplay/ScreenPoint.h"
 #include "game/autoplay/WeightLiftingPilot.h"
@@ -50,6 +51,7 @@ struct PilotRow {
 // end.
 constexpr PilotRow kPilots[] = {
     {GameScenes::WEIGHT_LIFTING, &WeightLiftingPilot::Play},
+    {GameScenes::RUNNING, &RunningPilot::Play},
 };
 
 Pilot PilotFor(GameScenes level) {

@@ -14,6 +14,7 @@ import pathlib  # noqa: E402
 
 import characters  # noqa: E402
 import rig  # noqa: E402
+import running  # noqa: E402
 import scenes  # noqa: E402
 import ui  # noqa: E402
 
@@ -55,7 +56,7 @@ def main():
     writer = Writer(root)
     for character in characters.all_characters():
         writer.character(character)
-    for path, text in ui.sprites() + scenes.sprites():
+    for path, text in ui.sprites() + scenes.sprites() + running.sprites():
         writer.svg(path, text)
     writer.pivots.update(scenes.pivots())
     writer.json("pivots.json", writer.pivots)

@@ -82,8 +82,8 @@ class LayerRules(unittest.TestCase):
             "curl in the engine": (
                 {"engine/core/Net.cpp": "#include <curl/curl.h>\n"}, "engine/core/Net.cpp:1"),
             "a folder missing from the table": (
-                {"game/running/Track.h": '#include "game/shell/Score.h"\n'},
-                "game/running/Track.h:1: its folder has no place in the layer table"),
+                {"game/rowing/Track.h": '#include "game/shell/Score.h"\n'},
+                "game/rowing/Track.h:1: its folder has no place in the layer table"),
             "an include of such a folder": (
                 {"localization/Text.h": "#pragma once\n",
                  "game/map/Slide.h": '#include "localization/Text.h"\n'},
