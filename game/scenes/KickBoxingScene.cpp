@@ -26,7 +26,9 @@ using Engine::Vector3;
 
 constexpr float kFlumoX = -BoxingAnimations::BAG_HOOK.x;
 constexpr float kFloorCentreY = -3.9f;
-constexpr Vector3 kStand{0.9f, -0.55f, 0};
+// The stand's pivot is the hook it holds.
+constexpr Vector3 kStand{kFlumoX + BoxingAnimations::BAG_HOOK.x,
+                         LevelShell::FLOOR_Y + BoxingAnimations::BAG_HOOK.y, 0};
 // The conveyor runs along the top, under the clock's old place; icons stop over the bag.
 constexpr float kBeltY = 3.62f;
 constexpr Vector3 kSpawn{-9.6f, kBeltY, 0};
