@@ -8,8 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/autoplay/ScreenPoint.h"
 #include "game/kickboxing/AttackController.h"
+#include "game/kickboxing/FivePlusHit.h"
 #include "game/kickboxing/HitZone.h"
-#include "game/scenes/KickBoxingScene.h"
 
 namespace {
 
@@ -53,8 +53,7 @@ Engine::Routine KickBoxingPilot::Play(Gestures& gestures) {
     const HitIcon* icon = c ? Waiting(*c) : nullptr;
     if (!icon) continue;
     const bool hand = icon->GetAttackType() == AttackTypes::HAND;
-    Engine::SceneObject* button =
-        Shown(hand ? KickBoxingScene::HAND_BUTTON : KickBoxingScene::LEG_BUTTON);
+    Engine::SceneObject* button = Shown(hand ? FivePlusHit::HAND_BUTTON : FivePlusHit::LEG_BUTTON);
     if (auto* rect = button ? Engine::RectTransform::Of(button->GetTransform()) : nullptr) {
       co_yield gestures.Tap(ScreenPoint::OfElement(*rect));
     } else if (const HitZone* zone =

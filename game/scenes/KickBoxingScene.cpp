@@ -123,10 +123,10 @@ void MoveClock() {
 
 Engine::SceneObject& BuildButtons(Engine::RectTransform& controls, FivePlusHit& hits) {
   Engine::RectTransform& group = UiParts::Stretched("FivePlusButtons", controls);
-  Engine::Button& hand = MenuUi::PictureButton(KickBoxingScene::HAND_BUTTON, "UI/button_hand",
-                                               group, kBottomRight, {-390, 140});
+  Engine::Button& hand = MenuUi::PictureButton(FivePlusHit::HAND_BUTTON, "UI/button_hand", group,
+                                               kBottomRight, {-390, 140});
   hand.onClick.Add(Engine::Event<>::Handler::Bind(&hits, &FivePlusHit::HandHit));
-  Engine::Button& leg = MenuUi::PictureButton(KickBoxingScene::LEG_BUTTON, "UI/button_leg", group,
+  Engine::Button& leg = MenuUi::PictureButton(FivePlusHit::LEG_BUTTON, "UI/button_leg", group,
                                               kBottomRight, {-160, 140});
   leg.onClick.Add(Engine::Event<>::Handler::Bind(&hits, &FivePlusHit::LegHit));
   return group.Owner();

@@ -6,7 +6,5 @@ struct KickBoxingScene {
   static constexpr const char* kName = "BoxingScene";
   static constexpr const char* HAND_ICON = "KickBoxing/AttackHand";
   static constexpr const char* LEG_ICON = "KickBoxing/AttackLeg";
-  static constexpr const char* HAND_BUTTON = "HandButton";
-  static constexpr const char* LEG_BUTTON = "LegButton";
   static void Build();
 };
