@@ -7,6 +7,7 @@
 #include "game/map/MapSlide.h"
 #include "game/progress/AppData.h"
 #include "game/scenes/InitScene.h"
+#include "game/scenes/KickBoxingScene.h"
 #include "game/scenes/MainMenu.h"
 #include "game/scenes/MapScene.h"
 #include "game/scenes/RunningScene.h"
@@ -31,4 +32,5 @@ void SetUpGame(Engine::Runtime& runtime) {
   runtime.Scenes().Register(MapScene::kName, &MapScene::Build);
   runtime.Scenes().Register(WeightLiftingScene::kName, &WeightLiftingScene::Build);
   runtime.Scenes().Register(RunningScene::kName, &RunningScene::Build);
+  runtime.Scenes().Register(KickBoxingScene::kName, &KickBoxingScene::Build);
 }

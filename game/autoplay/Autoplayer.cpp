@@ -12,6 +12,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/StartupInitializers.h"
 #include "engine/ui/RectTransform.h"
+#include "game/autoplay/KickBoxingPilot.h"
 #include "game/autoplay/RunningPilot.h"
 #include "game/autoplay/SceneWatch.h"
 #include "game/autoplay/ScreenPoint.h"
@@ -52,6 +53,7 @@ struct PilotRow {
 constexpr PilotRow kPilots[] = {
     {GameScenes::WEIGHT_LIFTING, &WeightLiftingPilot::Play},
     {GameScenes::RUNNING, &RunningPilot::Play},
+    {GameScenes::KICK_BOXING, &KickBoxingPilot::Play},
 };
 
 Pilot PilotFor(GameScenes level) {

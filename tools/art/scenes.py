@@ -1,13 +1,14 @@
-"""World art outside the characters: menu, map and the weight-lifting gym."""
+"""World art outside the characters: menu, map and the level scenes."""
 
+import boxing
 import gym
 import map_art
 import menu
 
 
 def sprites():
-    return menu.sprites() + map_art.sprites() + gym.sprites()
+    return menu.sprites() + map_art.sprites() + gym.sprites() + boxing.sprites()
 
 
 def pivots():
-    return dict(gym.PIVOTS)
+    return dict(gym.PIVOTS) | boxing.PIVOTS

@@ -1,0 +1,27 @@
+#include "game/kickboxing/FivePlusHit.h"
+
+#include "engine/format/Random.h"
+#include "game/kickboxing/AttackController.h"
+#include "game/kickboxing/LevelFrozen.h"
+
+namespace {
+
+void Hit(AttackTypes type, const char* first, const char* second) {
+  AttackController* controller = AttackController::GetInstance();
+  if (LevelFrozen() || !controller || !controller->hitIsPossible ||
+      !controller->IsPossibleClicking())
+    return;
+  controller->HitCommited(type);
+  controller->ExecuteAnimation(Engine::Random::Value() <= FivePlusHit::FIRST_MOVE_UP_TO ? first
+                                                                                        : second);
+}
+
+}  // namespace
+
+void FivePlusHit::HandHit() {
+  Hit(AttackTypes::HAND, "boxingHitTwo", "boxingHitThree");
+}
+
+void FivePlusHit::LegHit() {
+  Hit(AttackTypes::LEG, "boxingHitOne", "boxingHitFour");
+}
