@@ -22,7 +22,12 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 constexpr float kTileWidth = 24;
-constexpr float kGroundCentreY = -3.6f;
+// The lane of tires runs high on the field, so the buttons below never hide a place.
+constexpr float kLaneY = -1.7f;
+// The ground's top edge is 0.55 units above the lane, its sprite 4.2 units tall.
+constexpr float kGroundCentreY = kLaneY + 0.55f - 2.1f;
+// On the grass in front of the lane, left of Flumo.
+constexpr Vector3 kTrainerAt{-6.9f, -3.1f, 0};
 // Flumo waits on the grass one place before the row.
 constexpr float kStartOffset = -TireRunningScene::PLACE_SPACING;
 // The camera stops where the finish is still in view.
@@ -34,8 +39,9 @@ constexpr int kPuddleOrder = -3;
 constexpr int kFinishOrder = -6;
 constexpr Vector3 kScoreOrigin{0, 3.2f, 0};
 constexpr Vector2 kBottomRight{1, 0};
-constexpr Vector2 kOnePlace{-380, 130};
-constexpr Vector2 kTwoPlaces{-150, 130};
+constexpr Vector2 kOnePlace{-360, 100};
+constexpr Vector2 kTwoPlaces{-140, 100};
+constexpr float kButtonScale = 0.9f;
 constexpr Vector3 kBounce{0.12f, 0.12f, 0};
 constexpr float kBounceDuration = 0.25f;
 
@@ -93,7 +99,8 @@ Engine::SceneObject& BuildFlumo(const LevelShell& level, float ground) {
 Engine::Button& BuildJumpButton(const LevelShell& level, const char* name, const char* sprite,
                                 Vector2 at, JumpingProcess& process,
                                 void (JumpingProcess::*jump)()) {
-  Engine::Image& picture = MenuUi::Picture(name, sprite, level.Controls(), kBottomRight, at);
+  Engine::Image& picture =
+      MenuUi::Picture(name, sprite, level.Controls(), kBottomRight, at, kButtonScale);
   picture.Owner().AddComponent<PedalController>();
   auto& button = picture.Owner().AddComponent<Engine::Button>();
   button.onClick.Add(Engine::Event<>::Handler::Bind(&process, jump));
@@ -112,6 +119,8 @@ void TireRunningScene::BuildCourse(std::string_view course) {
   LevelShell level = LevelShell::Build();
   Engine::SceneObject& host = Engine::SceneObject::Create("JumpingProcess", &level.World());
   auto& process = host.AddComponent<JumpingProcess>();
+  process.groundY = kLaneY;
+  level.Trainer().GetTransform().SetLocalPosition(kTrainerAt);
   const float last_x = PlaceX(course.size() - 1);
   BuildField(level.World(), last_x);
   process.tiresHolder = &BuildPlaces(level.World(), course, process.groundY);
