@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/autoplay/SceneWatch.h"
 #include "game/autoplay/ScreenPoint.h"
+#include "game/autoplay/TireRunningPilot.h"
 #include "game/autoplay/WeightLiftingPilot.h"
 #include "game/map/CutSceneItem.h"
 #include "game/map/MapItem.h"
@@ -223,6 +224,7 @@ Engine::Routine Autoplayer::SlideTowards(bool right) {
 Engine::Routine Autoplayer::PlayLevel(GameScenes level) {
   // Other levels run out their time by themselves.
   if (level == GameScenes::WEIGHT_LIFTING) co_yield WeightLiftingPilot::Play(gestures_);
+  if (level == GameScenes::TIRE_RUNNING) co_yield TireRunningPilot::Play(gestures_);
 }
 
 Engine::Routine Autoplayer::ReturnToMap() {
