@@ -16,6 +16,7 @@
 #include "game/autoplay/RunningPilot.h"
 #include "game/autoplay/SceneWatch.h"
 #include "game/autoplay/ScreenPoint.h"
+#include "game/autoplay/TireRunningPilot.h"
 #include "game/autoplay/WeightLiftingPilot.h"
 #include "game/map/CutSceneItem.h"
 #include "game/map/MapItem.h"
@@ -54,6 +55,7 @@ constexpr PilotRow kPilots[] = {
     {GameScenes::WEIGHT_LIFTING, &WeightLiftingPilot::Play},
     {GameScenes::RUNNING, &RunningPilot::Play},
     {GameScenes::KICK_BOXING, &KickBoxingPilot::Play},
+    {GameScenes::TIRE_RUNNING, &TireRunningPilot::Play},
 };
 
 Pilot PilotFor(GameScenes level) {

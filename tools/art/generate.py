@@ -16,6 +16,7 @@ import characters  # noqa: E402
 import rig  # noqa: E402
 import running  # noqa: E402
 import scenes  # noqa: E402
+import tire_course  # noqa: E402
 import ui  # noqa: E402
 
 
@@ -56,9 +57,10 @@ def main():
     writer = Writer(root)
     for character in characters.all_characters():
         writer.character(character)
-    for path, text in ui.sprites() + scenes.sprites() + running.sprites():
+    for path, text in ui.sprites() + scenes.sprites() + running.sprites() + tire_course.sprites():
         writer.svg(path, text)
     writer.pivots.update(scenes.pivots())
+    writer.pivots.update(tire_course.PIVOTS)
     writer.json("pivots.json", writer.pivots)
     print(f"{len(writer.written)} sprites written under {root}")
 
