@@ -7,10 +7,10 @@
 #include "engine/content/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
-#include "game/kickboxing/LevelFrozen.h"
 #include "game/progress/AppData.h"
 #include "game/shell/Borders.h"
 #include "game/shell/EndGamePanel.h"
+#include "game/shell/LevelPause.h"
 #include "game/shell/Score.h"
 #include "game/shell/ScreenOpacity.h"
 #include "game/shell/TrainerController.h"
@@ -80,7 +80,7 @@ Engine::Routine AttackController::Feeder() {
   attacksList_.front()->MarkAsNeeded();
   GameTimer* timer = GameTimer::GetInstance();
   while (!timer || !timer->GameEnded()) {
-    if (!LevelFrozen() && HasRoom()) AddAttackToQueue(Other(lastAdded_));
+    if (!LevelPause::Paused() && HasRoom()) AddAttackToQueue(Other(lastAdded_));
     co_yield Engine::Wait::NextFrame();
     timer = GameTimer::GetInstance();
   }
@@ -117,7 +117,7 @@ void AttackController::AddAttackToQueue(AttackTypes type) {
 }
 
 void AttackController::Update() {
-  if (!LevelFrozen()) StepConveyor();
+  if (!LevelPause::Paused()) StepConveyor();
 }
 
 // The icons move together; the leading one reaching the camera's x stops them all.

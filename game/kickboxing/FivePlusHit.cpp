@@ -2,13 +2,13 @@
 
 #include "engine/format/Random.h"
 #include "game/kickboxing/AttackController.h"
-#include "game/kickboxing/LevelFrozen.h"
+#include "game/shell/LevelPause.h"
 
 namespace {
 
 void Hit(AttackTypes type, const char* first, const char* second) {
   AttackController* controller = AttackController::GetInstance();
-  if (LevelFrozen() || !controller || !controller->hitIsPossible ||
+  if (LevelPause::Paused() || !controller || !controller->hitIsPossible ||
       !controller->IsPossibleClicking())
     return;
   controller->HitCommited(type);

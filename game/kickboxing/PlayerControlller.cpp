@@ -7,8 +7,8 @@
 #include "engine/ui/EventSystem.h"
 #include "game/kickboxing/AttackController.h"
 #include "game/kickboxing/HitZone.h"
-#include "game/kickboxing/LevelFrozen.h"
 #include "game/progress/AppData.h"
+#include "game/shell/LevelPause.h"
 
 void PlayerControlller::Start() {
   fivePlus_ = AppData::GetInstance().IsGameFivePlus();
@@ -16,7 +16,7 @@ void PlayerControlller::Start() {
 }
 
 void PlayerControlller::Update() {
-  if (fivePlus_ || LevelFrozen() || !Engine::Input::PointerPressed()) return;
+  if (fivePlus_ || LevelPause::Paused() || !Engine::Input::PointerPressed()) return;
   const AttackController* controller = AttackController::GetInstance();
   const Engine::Camera* camera = Engine::Camera::Main();
   if (!controller || !controller->IsPossibleClicking() || !camera) return;

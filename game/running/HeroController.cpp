@@ -5,8 +5,8 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/running/LevelFreeze.h"
 #include "game/shell/EndGamePanel.h"
+#include "game/shell/LevelPause.h"
 #include "game/shell/Score.h"
 #include "game/shell/TrainerController.h"
 #include "scenes/SceneLoader.h"
@@ -61,7 +61,7 @@ Engine::Routine HeroController::StartUp() {
 }
 
 void HeroController::Update() {
-  if (!started_ || !couldRun_ || LevelFrozen()) return;
+  if (!started_ || !couldRun_ || LevelPause::Paused()) return;
   const double now = Engine::Time::TimeSinceStart();
   if (now - lastTimeSpeedIncreased_ >= SPEED_INCREASE_INTERVAL) {
     lastTimeSpeedIncreased_ = now;
@@ -130,7 +130,7 @@ bool HeroController::StopPulse() {
 }
 
 void HeroController::Run() {
-  if (!isPossibleClicking_ || over_ || LevelFrozen()) return;
+  if (!isPossibleClicking_ || over_ || LevelPause::Paused()) return;
   if (speed_ < 0)
     speed_ = SPEED_CHANGE;
   else

@@ -1,11 +1,11 @@
 #include "game/running/TreadmillBelt.h"
 
 #include "game/running/HeroController.h"
-#include "game/running/LevelFreeze.h"
+#include "game/shell/LevelPause.h"
 
 void TreadmillBelt::Update() {
   const HeroController* runner = HeroController::GetInstance();
-  if (!runner || LevelFrozen()) return;
+  if (!runner || LevelPause::Paused()) return;
   const float pull = runner->BeltPull();
   const float length = front - rear;
   for (const auto& mark : marks) {

@@ -12,15 +12,11 @@
 #include "game/indicators/PedalController.h"
 #include "game/progress/AppData.h"
 #include "game/shell/EndGamePanel.h"
+#include "game/shell/LevelPause.h"
 #include "game/shell/Score.h"
 #include "game/shell/TrainerController.h"
 
 namespace {
-
-// The one pause test of the level: per-frame steps and presses wait while time stands still.
-bool LevelPaused() {
-  return Engine::Time::TimeScale() == 0;
-}
 
 void Award(int kkal) {
   if (Score* score = Score::GetInstance()) score->ScoreAnimation(kkal);
@@ -80,7 +76,7 @@ Engine::Routine JumpingProcess::Intro() {
 }
 
 void JumpingProcess::Jump(int places) {
-  if (isJumping_ || gameEnded_ || LevelPaused() || tires_.empty()) return;
+  if (isJumping_ || gameEnded_ || LevelPause::Paused() || tires_.empty()) return;
   // A two-place jump from the second-to-last place lands on the last one, not past the row.
   currentTire_ = std::min(currentTire_ + places, LastPlace());
   JumpToCurrent();
@@ -134,7 +130,7 @@ Engine::Routine JumpingProcess::Hop(float x, bool unlockJumping) {
       return step > 0 ? body.Position().y < peak : body.Position().y >= groundY;
     };
     while (moving()) {
-      if (!LevelPaused()) body.Translate({0, step, 0});
+      if (!LevelPause::Paused()) body.Translate({0, step, 0});
       co_yield Engine::Wait::NextFrame();
     }
   }
