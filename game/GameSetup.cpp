@@ -9,6 +9,7 @@
 #include "game/scenes/InitScene.h"
 #include "game/scenes/MainMenu.h"
 #include "game/scenes/MapScene.h"
+#include "game/scenes/ObstaclesRunningScene.h"
 #include "game/scenes/WeightLiftingScene.h"
 #include "game/shell/Borders.h"
 #include "game/shell/ShellTemplates.h"
@@ -29,4 +30,5 @@ void SetUpGame(Engine::Runtime& runtime) {
   runtime.Scenes().Register(MainMenu::kName, &MainMenu::Build);
   runtime.Scenes().Register(MapScene::kName, &MapScene::Build);
   runtime.Scenes().Register(WeightLiftingScene::kName, &WeightLiftingScene::Build);
+  runtime.Scenes().Register(ObstaclesRunningScene::kName, &ObstaclesRunningScene::Build);
 }
