@@ -10,6 +10,7 @@
 #include "game/scenes/KickBoxingScene.h"
 #include "game/scenes/MainMenu.h"
 #include "game/scenes/MapScene.h"
+#include "game/scenes/ObstaclesRunningScene.h"
 #include "game/scenes/RunningScene.h"
 #include "game/scenes/TireRunningScene.h"
 #include "game/scenes/WeightLiftingScene.h"
@@ -35,4 +36,5 @@ void SetUpGame(Engine::Runtime& runtime) {
   runtime.Scenes().Register(RunningScene::kName, &RunningScene::Build);
   runtime.Scenes().Register(KickBoxingScene::kName, &KickBoxingScene::Build);
   runtime.Scenes().Register(TireRunningScene::kName, &TireRunningScene::Build);
+  runtime.Scenes().Register(ObstaclesRunningScene::kName, &ObstaclesRunningScene::Build);
 }

@@ -13,6 +13,7 @@
 #include "engine/runtime/StartupInitializers.h"
 #include "engine/ui/RectTransform.h"
 #include "game/autoplay/KickBoxingPilot.h"
+#include "game/autoplay/ObstaclesRunningPilot.h"
 #include "game/autoplay/RunningPilot.h"
 #include "game/autoplay/SceneWatch.h"
 #include "game/autoplay/ScreenPoint.h"
@@ -56,6 +57,7 @@ constexpr PilotRow kPilots[] = {
     {GameScenes::RUNNING, &RunningPilot::Play},
     {GameScenes::KICK_BOXING, &KickBoxingPilot::Play},
     {GameScenes::TIRE_RUNNING, &TireRunningPilot::Play},
+    {GameScenes::OBSTACLES_RUNNING, &ObstaclesRunningPilot::Play},
 };
 
 Pilot PilotFor(GameScenes level) {

@@ -4,10 +4,11 @@ import boxing
 import gym
 import map_art
 import menu
+import street
 
 
 def sprites():
-    return menu.sprites() + map_art.sprites() + gym.sprites() + boxing.sprites()
+    return menu.sprites() + map_art.sprites() + gym.sprites() + boxing.sprites() + street.sprites()
 
 
 def pivots():

@@ -19,7 +19,8 @@ LAYERS = [
     # the map, then what several of them share.
     ["game"],
     ["game/scenes", "game/autoplay"],
-    ["game/weightlifting", "game/tirerunning", "game/kickboxing", "game/running", "game/map", "game/menu"],
+    ["game/weightlifting", "game/kickboxing", "game/running", "game/tirerunning",
+     "game/obstaclerunning", "game/map", "game/menu"],
     ["game/indicators"],
     ["game/shell"],
     ["game/common", "game/progress"],
