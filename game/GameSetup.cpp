@@ -7,6 +7,7 @@
 #include "game/map/MapSlide.h"
 #include "game/progress/AppData.h"
 #include "game/scenes/InitScene.h"
+#include "game/scenes/JumpRopeScene.h"
 #include "game/scenes/MainMenu.h"
 #include "game/scenes/MapScene.h"
 #include "game/scenes/WeightLiftingScene.h"
@@ -29,4 +30,5 @@ void SetUpGame(Engine::Runtime& runtime) {
   runtime.Scenes().Register(MainMenu::kName, &MainMenu::Build);
   runtime.Scenes().Register(MapScene::kName, &MapScene::Build);
   runtime.Scenes().Register(WeightLiftingScene::kName, &WeightLiftingScene::Build);
+  runtime.Scenes().Register(JumpRopeScene::kName, &JumpRopeScene::Build);
 }

@@ -1,13 +1,14 @@
 """World art outside the characters: menu, map and the weight-lifting gym."""
 
 import gym
+import jumprope
 import map_art
 import menu
 
 
 def sprites():
-    return menu.sprites() + map_art.sprites() + gym.sprites()
+    return menu.sprites() + map_art.sprites() + gym.sprites() + jumprope.sprites()
 
 
 def pivots():
-    return dict(gym.PIVOTS)
+    return {**gym.PIVOTS, **jumprope.PIVOTS}

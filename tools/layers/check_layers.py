@@ -19,7 +19,7 @@ LAYERS = [
     # the map, then what several of them share.
     ["game"],
     ["game/scenes", "game/autoplay"],
-    ["game/weightlifting", "game/map", "game/menu"],
+    ["game/weightlifting", "game/jumprope", "game/horizontalbar", "game/exercisebike", "game/map", "game/menu"],
     ["game/indicators"],
     ["game/shell"],
     ["game/common", "game/progress"],
