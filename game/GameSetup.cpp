@@ -6,6 +6,7 @@
 #include "foundation/FoundationTemplates.h"
 #include "game/map/MapSlide.h"
 #include "game/progress/AppData.h"
+#include "game/scenes/HorizontalBarScene.h"
 #include "game/scenes/InitScene.h"
 #include "game/scenes/JumpRopeScene.h"
 #include "game/scenes/MainMenu.h"
@@ -31,4 +32,5 @@ void SetUpGame(Engine::Runtime& runtime) {
   runtime.Scenes().Register(MapScene::kName, &MapScene::Build);
   runtime.Scenes().Register(WeightLiftingScene::kName, &WeightLiftingScene::Build);
   runtime.Scenes().Register(JumpRopeScene::kName, &JumpRopeScene::Build);
+  runtime.Scenes().Register(HorizontalBarScene::kName, &HorizontalBarScene::Build);
 }
