@@ -6,6 +6,7 @@
 #include "foundation/FoundationTemplates.h"
 #include "game/map/MapSlide.h"
 #include "game/progress/AppData.h"
+#include "game/scenes/ExersizeBikeScene.h"
 #include "game/scenes/HorizontalBarScene.h"
 #include "game/scenes/InitScene.h"
 #include "game/scenes/JumpRopeScene.h"
@@ -33,4 +34,5 @@ void SetUpGame(Engine::Runtime& runtime) {
   runtime.Scenes().Register(WeightLiftingScene::kName, &WeightLiftingScene::Build);
   runtime.Scenes().Register(JumpRopeScene::kName, &JumpRopeScene::Build);
   runtime.Scenes().Register(HorizontalBarScene::kName, &HorizontalBarScene::Build);
+  runtime.Scenes().Register(ExersizeBikeScene::kName, &ExersizeBikeScene::Build);
 }

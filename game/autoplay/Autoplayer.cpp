@@ -12,6 +12,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/StartupInitializers.h"
 #include "engine/ui/RectTransform.h"
+#include "game/autoplay/ExersizeBikePilot.h"
 #include "game/autoplay/HorizontalBarPilot.h"
 #include "game/autoplay/JumpRopePilot.h"
 #include "game/autoplay/SceneWatch.h"
@@ -227,6 +228,7 @@ Engine::Routine Autoplayer::PlayLevel(GameScenes level) {
   if (level == GameScenes::WEIGHT_LIFTING) co_yield WeightLiftingPilot::Play(gestures_);
   if (level == GameScenes::JUMPING_ROPES) co_yield JumpRopePilot::Play(gestures_);
   if (level == GameScenes::HORIZONTAL_BAR) co_yield HorizontalBarPilot::Play(gestures_);
+  if (level == GameScenes::EXERSIZE_BIKE) co_yield ExersizeBikePilot::Play(gestures_);
 }
 
 Engine::Routine Autoplayer::ReturnToMap() {

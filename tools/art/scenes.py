@@ -1,5 +1,6 @@
-"""World art outside the characters: menu, map and the weight-lifting gym."""
+"""World art outside the characters: menu, map and the levels."""
 
+import exercisebike
 import gym
 import horizontalbar
 import jumprope
@@ -8,8 +9,9 @@ import menu
 
 
 def sprites():
-    return menu.sprites() + map_art.sprites() + gym.sprites() + jumprope.sprites() + horizontalbar.sprites()
+    return (menu.sprites() + map_art.sprites() + gym.sprites() + jumprope.sprites()
+            + horizontalbar.sprites() + exercisebike.sprites())
 
 
 def pivots():
-    return {**gym.PIVOTS, **jumprope.PIVOTS, **horizontalbar.PIVOTS}
+    return {**gym.PIVOTS, **jumprope.PIVOTS, **horizontalbar.PIVOTS, **exercisebike.PIVOTS}

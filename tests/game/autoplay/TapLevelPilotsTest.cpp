@@ -49,7 +49,8 @@ TEST_P(TapLevelPilotsTest, EarnsAtLeastOneStarWithoutAnError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, TapLevelPilotsTest,
-    ::testing::Combine(::testing::Values(GameScenes::JUMPING_ROPES, GameScenes::HORIZONTAL_BAR),
+    ::testing::Combine(::testing::Values(GameScenes::JUMPING_ROPES, GameScenes::HORIZONTAL_BAR,
+                                         GameScenes::EXERSIZE_BIKE),
                        ::testing::Bool()),
     [](const auto& info) {
       return std::string(Engine::EnumNames<GameScenes>::ToString(std::get<0>(info.param))) +
