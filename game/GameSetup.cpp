@@ -6,7 +6,10 @@
 #include "foundation/FoundationTemplates.h"
 #include "game/map/MapSlide.h"
 #include "game/progress/AppData.h"
+#include "game/scenes/ExersizeBikeScene.h"
+#include "game/scenes/HorizontalBarScene.h"
 #include "game/scenes/InitScene.h"
+#include "game/scenes/JumpRopeScene.h"
 #include "game/scenes/KickBoxingScene.h"
 #include "game/scenes/MainMenu.h"
 #include "game/scenes/MapScene.h"
@@ -37,4 +40,7 @@ void SetUpGame(Engine::Runtime& runtime) {
   runtime.Scenes().Register(KickBoxingScene::kName, &KickBoxingScene::Build);
   runtime.Scenes().Register(TireRunningScene::kName, &TireRunningScene::Build);
   runtime.Scenes().Register(ObstaclesRunningScene::kName, &ObstaclesRunningScene::Build);
+  runtime.Scenes().Register(JumpRopeScene::kName, &JumpRopeScene::Build);
+  runtime.Scenes().Register(HorizontalBarScene::kName, &HorizontalBarScene::Build);
+  runtime.Scenes().Register(ExersizeBikeScene::kName, &ExersizeBikeScene::Build);
 }

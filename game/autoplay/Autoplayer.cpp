@@ -12,6 +12,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/StartupInitializers.h"
 #include "engine/ui/RectTransform.h"
+#include "game/autoplay/ExersizeBikePilot.h"
+#include "game/autoplay/HorizontalBarPilot.h"
+#include "game/autoplay/JumpRopePilot.h"
 #include "game/autoplay/KickBoxingPilot.h"
 #include "game/autoplay/ObstaclesRunningPilot.h"
 #include "game/autoplay/RunningPilot.h"
@@ -58,6 +61,9 @@ constexpr PilotRow kPilots[] = {
     {GameScenes::KICK_BOXING, &KickBoxingPilot::Play},
     {GameScenes::TIRE_RUNNING, &TireRunningPilot::Play},
     {GameScenes::OBSTACLES_RUNNING, &ObstaclesRunningPilot::Play},
+    {GameScenes::JUMPING_ROPES, &JumpRopePilot::Play},
+    {GameScenes::HORIZONTAL_BAR, &HorizontalBarPilot::Play},
+    {GameScenes::EXERSIZE_BIKE, &ExersizeBikePilot::Play},
 };
 
 Pilot PilotFor(GameScenes level) {

@@ -33,6 +33,7 @@ class Indicator : public LevelComponent, public SceneInstance<Indicator> {
   virtual void OnValueChanged(float /*value*/) {}
   // Empties the picture over DRAIN_DURATION and opens the bar again once it is empty.
   void DrainAndReopen();
+  void Reopen() { isStopped_ = false; }
 
   void LevelUpdate() override;
 

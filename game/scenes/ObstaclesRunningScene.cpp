@@ -17,7 +17,7 @@
 #include "game/obstaclerunning/BgSlider.h"
 #include "game/obstaclerunning/HeroObstaclesController.h"
 #include "game/obstaclerunning/ImitateRunning.h"
-#include "game/obstaclerunning/RunnerAnimations.h"
+#include "game/obstaclerunning/HurdlerAnimations.h"
 #include "game/shell/LevelShell.h"
 
 namespace {
@@ -98,7 +98,7 @@ Engine::SceneObject& BuildFlumo(const LevelShell& level) {
   trip.is_trigger = true;
   trip.size = kFlumoTrip;
   trip.offset = {0, kFlumoTripBottom + kFlumoTrip.y / 2};
-  flumo.AddComponent<Engine::Animator>().SetController(RunnerAnimations::Controller());
+  flumo.AddComponent<Engine::Animator>().SetController(HurdlerAnimations::Controller());
   flumo.AddComponent<HeroObstaclesController>();
   Engine::SceneObject& origin = Engine::SceneObject::Create("ScoreOrigin", &level.World());
   origin.GetTransform().SetLocalPosition(kScoreOrigin);

@@ -1,15 +1,21 @@
 """World art outside the characters: menu, map and the level scenes."""
 
 import boxing
+import exercisebike
 import gym
+import horizontalbar
+import jumprope
 import map_art
 import menu
 import street
 
 
 def sprites():
-    return menu.sprites() + map_art.sprites() + gym.sprites() + boxing.sprites() + street.sprites()
+    return (menu.sprites() + map_art.sprites() + gym.sprites() + boxing.sprites()
+            + street.sprites() + jumprope.sprites() + horizontalbar.sprites()
+            + exercisebike.sprites())
 
 
 def pivots():
-    return dict(gym.PIVOTS) | boxing.PIVOTS
+    return {**gym.PIVOTS, **boxing.PIVOTS, **jumprope.PIVOTS, **horizontalbar.PIVOTS,
+            **exercisebike.PIVOTS}

@@ -9,7 +9,7 @@ class AnimatorController;
 // trigger "jump" tucks his legs and throws his arms up for the time he is in the air; the
 // trigger "fall" sits him down hard, dizzy under his child "dizzy" (a ring of stars), until the
 // world runs again.
-class RunnerAnimations {
+class HurdlerAnimations {
  public:
   static constexpr float JUMP_LENGTH = 0.62f;
   static constexpr float FALL_LENGTH = 3;

@@ -1,4 +1,4 @@
-#include "game/obstaclerunning/RunnerAnimations.h"
+#include "game/obstaclerunning/HurdlerAnimations.h"
 
 #include <array>
 
@@ -77,7 +77,7 @@ std::shared_ptr<const Engine::AnimationClip> Run() {
 // Up he goes, legs tucked and arms high, and stretches for the landing.
 std::shared_ptr<const Engine::AnimationClip> Jump() {
   AnimationClipBuilder clip("jump");
-  const float length = RunnerAnimations::JUMP_LENGTH;
+  const float length = HurdlerAnimations::JUMP_LENGTH;
   clip.Euler("leg_left", 0, {0, 0, -10}, Interpolation::Smooth)
       .Euler("leg_left", 0.15f, {0, 0, -48}, Interpolation::Smooth)
       .Euler("leg_left", length - 0.1f, {0, 0, -40}, Interpolation::Smooth)
@@ -97,7 +97,7 @@ std::shared_ptr<const Engine::AnimationClip> Jump() {
 // Bump: down on his bottom, eyes shut, stars circling; he gets up as the world runs again.
 std::shared_ptr<const Engine::AnimationClip> Fall() {
   AnimationClipBuilder clip("fall");
-  const float length = RunnerAnimations::FALL_LENGTH;
+  const float length = HurdlerAnimations::FALL_LENGTH;
   constexpr float kDown = 0.2f;
   const float up = length - 0.35f;
   Upper(clip, 0, {0, 0.15f, 0}, Interpolation::Smooth);
@@ -147,7 +147,7 @@ std::shared_ptr<const Engine::AnimatorController> Build() {
 
 }  // namespace
 
-std::shared_ptr<const Engine::AnimatorController> RunnerAnimations::Controller() {
+std::shared_ptr<const Engine::AnimatorController> HurdlerAnimations::Controller() {
   static const std::shared_ptr<const Engine::AnimatorController> controller = Build();
   return controller;
 }
