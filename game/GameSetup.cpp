@@ -11,6 +11,7 @@
 #include "game/scenes/MainMenu.h"
 #include "game/scenes/MapScene.h"
 #include "game/scenes/RunningScene.h"
+#include "game/scenes/SecondCutScene.h"
 #include "game/scenes/WeightLiftingScene.h"
 #include "game/shell/Borders.h"
 #include "game/shell/ShellTemplates.h"
@@ -33,4 +34,5 @@ void SetUpGame(Engine::Runtime& runtime) {
   runtime.Scenes().Register(WeightLiftingScene::kName, &WeightLiftingScene::Build);
   runtime.Scenes().Register(RunningScene::kName, &RunningScene::Build);
   runtime.Scenes().Register(KickBoxingScene::kName, &KickBoxingScene::Build);
+  runtime.Scenes().Register(SecondCutScene::kName, &SecondCutScene::Build);
 }
