@@ -15,6 +15,7 @@
 #include "game/scenes/MapScene.h"
 #include "game/scenes/ObstaclesRunningScene.h"
 #include "game/scenes/RunningScene.h"
+#include "game/scenes/SecondCutScene.h"
 #include "game/scenes/TireRunningScene.h"
 #include "game/scenes/WeightLiftingScene.h"
 #include "game/shell/Borders.h"
@@ -43,4 +44,5 @@ void SetUpGame(Engine::Runtime& runtime) {
   runtime.Scenes().Register(JumpRopeScene::kName, &JumpRopeScene::Build);
   runtime.Scenes().Register(HorizontalBarScene::kName, &HorizontalBarScene::Build);
   runtime.Scenes().Register(ExersizeBikeScene::kName, &ExersizeBikeScene::Build);
+  runtime.Scenes().Register(SecondCutScene::kName, &SecondCutScene::Build);
 }

@@ -1,6 +1,7 @@
 """World art outside the characters: menu, map and the level scenes."""
 
 import boxing
+import cutscene2
 import exercisebike
 import gym
 import horizontalbar
@@ -13,9 +14,9 @@ import street
 def sprites():
     return (menu.sprites() + map_art.sprites() + gym.sprites() + boxing.sprites()
             + street.sprites() + jumprope.sprites() + horizontalbar.sprites()
-            + exercisebike.sprites())
+            + exercisebike.sprites() + cutscene2.sprites())
 
 
 def pivots():
     return {**gym.PIVOTS, **boxing.PIVOTS, **jumprope.PIVOTS, **horizontalbar.PIVOTS,
-            **exercisebike.PIVOTS}
+            **exercisebike.PIVOTS, **cutscene2.PIVOTS}
