@@ -3,9 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
-#include "engine/ui/IBeginDragHandler.h"
-#include "engine/ui/IDragHandler.h"
-#include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Rect.h"
 
 namespace Engine {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/AdsInterop.h"
 #include "engine/runtime/StartupInitializers.h"
 #include "engine/scene/SceneManager.h"

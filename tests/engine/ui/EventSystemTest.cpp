@@ -3,8 +3,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/IPointerDownHandler.h"
-#include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectMask2D.h"
 #include "tests/engine/ui/UiFixture.h"
 
