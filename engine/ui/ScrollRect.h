@@ -38,11 +38,9 @@ class ScrollRect : public Component,
   Event<Vector2> onValueChanged;
 
   Vector2 NormalizedPosition() const;
-  void SetNormalizedPosition(Vector2 position);
   float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
   void SetVerticalNormalizedPosition(float position);
   float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
-  void SetHorizontalNormalizedPosition(float position);
   Vector2 Velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {}; }
 
