@@ -124,6 +124,15 @@ TEST_F(SceneLoaderTest, FadeOutDurationSetInTheSameFrameRevealsAtOnce) {
   EXPECT_FLOAT_EQ(ServiceFade::CurrentAlpha(), 0);
 }
 
+TEST_F(SceneLoaderTest, FadeInDurationSetInTheSameFrameDarkensAtOnce) {
+  StartInFirstScene();
+  SceneLoader::SwitchToScene(Scenes::MapScene)->FadeInDuration(0);
+  harness.RunFrames(2);
+  EXPECT_FLOAT_EQ(ServiceFade::CurrentAlpha(), 1);
+  RunUntilIdle();
+  EXPECT_EQ(harness.ActiveSceneName(), "MapScene");
+}
+
 struct NoFadeCase {
   int setting;
   TransitionMethod method;
