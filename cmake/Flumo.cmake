@@ -26,17 +26,17 @@ function(flumo_add_module_dirs dir)
   endforeach()
 endfunction()
 
-# GoogleTest and json are in nearly every test file; one precompiled header serves every test
-# program, so they are parsed once per build instead of once per file.
+# GoogleTest is in every test file; one precompiled header serves every test program, so it is
+# parsed once per build instead of once per file. json and gmock stay out: loading their larger
+# header cost more in the many test files that do not use them than it saved in the others.
 function(flumo_test_pch)
   if(TARGET flumo_test_pch)
     return()
   endif()
   file(WRITE ${CMAKE_BINARY_DIR}/flumo_test_pch.cpp "")
   add_library(flumo_test_pch OBJECT ${CMAKE_BINARY_DIR}/flumo_test_pch.cpp)
-  target_link_libraries(flumo_test_pch PRIVATE GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
-  target_precompile_headers(flumo_test_pch PRIVATE
-    <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>)
+  target_link_libraries(flumo_test_pch PRIVATE GTest::gtest)
+  target_precompile_headers(flumo_test_pch PRIVATE <gtest/gtest.h>)
 endfunction()
 
 # flumo_test(NAME DEPS lib...)

@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "ContentFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
