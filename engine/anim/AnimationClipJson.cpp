@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/AnimationClipBuilder.h"
 #include "engine/log/Log.h"
 

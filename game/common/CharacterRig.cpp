@@ -1,5 +1,7 @@
 #include "game/common/CharacterRig.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
