@@ -1,5 +1,7 @@
 #include "app/GameReport.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/ProgressReport.h"
 #include "audio/PlayingSoundsReport.h"
 #include "scenes/LoaderReport.h"

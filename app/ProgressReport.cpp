@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/format/EnumNames.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/progress/AppData.h"

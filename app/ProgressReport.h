@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // Adds "progress" to the run report: the stored kilocalories ("kkal"), the stored stars of every
 // level by name ("stars"), the finished games ("games_played") and what the autoplayer did

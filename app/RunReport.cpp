@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/StateHash.h"
 #include "engine/content/PrefsStore.h"
 #include "engine/core/World.h"

@@ -1,5 +1,7 @@
 #include "audio/PlayingSoundsReport.h"
 
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioControllerBase.h"
 #include "audio/AudioStream.h"
 

@@ -26,6 +26,19 @@ function(flumo_add_module_dirs dir)
   endforeach()
 endfunction()
 
+# GoogleTest is in every test file; one precompiled header serves every test program, so it is
+# parsed once per build instead of once per file. json and gmock stay out: loading their larger
+# header cost more in the many test files that do not use them than it saved in the others.
+function(flumo_test_pch)
+  if(TARGET flumo_test_pch)
+    return()
+  endif()
+  file(WRITE ${CMAKE_BINARY_DIR}/flumo_test_pch.cpp "")
+  add_library(flumo_test_pch OBJECT ${CMAKE_BINARY_DIR}/flumo_test_pch.cpp)
+  target_link_libraries(flumo_test_pch PRIVATE GTest::gtest)
+  target_precompile_headers(flumo_test_pch PRIVATE <gtest/gtest.h>)
+endfunction()
+
 # flumo_test(NAME DEPS lib...)
 # One GoogleTest program from every .cpp in the calling folder.
 function(flumo_test name)
@@ -36,6 +49,8 @@ function(flumo_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  flumo_test_pch()
+  target_precompile_headers(${name} REUSE_FROM flumo_test_pch)
   # Scratch folders go under the build tree, so two trees can run their tests at once.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tmp)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

@@ -1,5 +1,7 @@
 #include "scenes/LoaderReport.h"
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/ServiceFade.h"
 #include "scenes/SceneLoaderBase.h"
 

@@ -1,5 +1,7 @@
 #include "ui/PauseReport.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/time/Time.h"
 #include "ui/PauseManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 
 namespace TOLM {

@@ -37,10 +37,14 @@ struct FiveHundred {
     root.AddComponent<CanvasScaler>();
     root.AddComponent<GraphicRaycaster>();
     for (int p = 0; p < 20; ++p) {
-      const Vector2 at{-500.0f + 250.0f * (p % 5), -240.0f + 160.0f * (p / 5)};
+      const Vector2 at{-500.0f + 250.0f * static_cast<float>(p % 5),
+                       -240.0f + 160.0f * static_cast<float>(p / 5)};
       RectTransform& panel = AddImage(root.GetTransform(), at, {240, 150});
       for (int c = 0; c < 24; ++c)
-        AddImage(panel, {-100.0f + 40.0f * (c % 6), -60.0f + 40.0f * (c / 6)}, {36, 36});
+        AddImage(panel,
+                 {-100.0f + 40.0f * static_cast<float>(c % 6),
+                  -60.0f + 40.0f * static_cast<float>(c / 6)},
+                 {36, 36});
     }
     UiLayout::Update();
   }

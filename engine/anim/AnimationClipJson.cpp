@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/AnimationClipBuilder.h"
 
 namespace Engine {

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <tuple>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/ConfinedFolder.h"
 #include "engine/content/TextFile.h"
 #include "engine/log/Log.h"

@@ -14,10 +14,11 @@ struct Color {
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
             x.a + (y.a - x.a) * t};
   }
+  // The low byte of `bits` as a 0..1 channel.
+  static constexpr float Channel(unsigned bits) { return static_cast<float>(bits & 0xFF) / 255.0f; }
   // From 0xRRGGBB.
   static constexpr Color Hex(unsigned rgb, float alpha = 1) {
-    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f,
-            alpha};
+    return {Channel(rgb >> 16), Channel(rgb >> 8), Channel(rgb), alpha};
   }
 
   static constexpr Color White() { return {1, 1, 1, 1}; }

@@ -50,9 +50,6 @@ const std::string& Application::Version() {
 void Application::SetVersion(std::string version) {
   State().version = std::move(version);
 }
-std::string_view Application::EngineVersion() {
-  return "1.0";
-}
 
 void Application::OpenURL(const std::string& url) {
   ApplicationState& state = State();

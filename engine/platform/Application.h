@@ -27,8 +27,6 @@ class Application {
   static void SetIdentifier(std::string identifier);
   static const std::string& Version();
   static void SetVersion(std::string version);
-  // The engine's own version, told to native SDKs that ask which host runs them.
-  static std::string_view EngineVersion();
 
   // Every address is recorded; the installed opener (if any) hands it to the system.
   static void OpenURL(const std::string& url);

@@ -32,12 +32,12 @@ class Reader {
     return true;
   }
   // Any number of digits, kept to milliseconds.
-  bool Fraction(int& milliseconds) {
-    milliseconds = 0;
+  bool Fraction(int& ms) {
+    ms = 0;
     int digits = 0;
     for (int digit = 0; Digits(1, digit); ++digits)
-      if (digits < 3) milliseconds = milliseconds * 10 + digit;
-    for (int i = digits; i < 3; ++i) milliseconds *= 10;
+      if (digits < 3) ms = ms * 10 + digit;
+    for (int i = digits; i < 3; ++i) ms *= 10;
     return digits > 0;
   }
 

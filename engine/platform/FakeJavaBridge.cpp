@@ -44,11 +44,6 @@ std::vector<FakeJavaBridge::Call> FakeJavaBridge::CallsTo(std::string_view class
   return found;
 }
 
-void FakeJavaBridge::ClearCalls() {
-  std::lock_guard lock(mutex_);
-  calls_.clear();
-}
-
 std::vector<JavaObject> FakeJavaBridge::ProxiesOf(std::string_view interface_name) const {
   std::lock_guard lock(mutex_);
   std::vector<JavaObject> found;

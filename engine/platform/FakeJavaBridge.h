@@ -37,7 +37,6 @@ class FakeJavaBridge final : public JavaBridge {
 
   std::vector<Call> Calls() const;
   std::vector<Call> CallsTo(std::string_view class_name, std::string_view member) const;
-  void ClearCalls();
 
   std::vector<JavaObject> ProxiesOf(std::string_view interface_name) const;
   // Calls a proxy as Java would, on this thread or on a new one joined before returning.

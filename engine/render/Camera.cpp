@@ -6,6 +6,17 @@
 #include "engine/render/RenderRegistry.h"
 
 namespace Engine {
+namespace {
+
+// Screen sizes in pixels are far below 2^24, so they are exact as floats.
+float ScreenWidth() {
+  return static_cast<float>(Screen::Width());
+}
+float ScreenHeight() {
+  return static_cast<float>(Screen::Height());
+}
+
+}  // namespace
 
 Camera* Camera::Main() {
   if (!World::Exists()) return nullptr;
@@ -31,19 +42,19 @@ float Camera::Aspect() const {
 }
 
 float Camera::PixelsPerUnit() const {
-  return orthographic_size > 0 ? Screen::Height() / (2 * orthographic_size) : 1.0f;
+  return orthographic_size > 0 ? ScreenHeight() / (2 * orthographic_size) : 1.0f;
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   const Vector3 local = GetTransform().InverseTransformPoint(world);
   const float ppu = PixelsPerUnit();
-  return {Screen::Width() * 0.5f + local.x * ppu, Screen::Height() * 0.5f + local.y * ppu, local.z};
+  return {ScreenWidth() * 0.5f + local.x * ppu, ScreenHeight() * 0.5f + local.y * ppu, local.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   const float ppu = PixelsPerUnit();
-  const Vector3 local{(screen.x - Screen::Width() * 0.5f) / ppu,
-                      (screen.y - Screen::Height() * 0.5f) / ppu, screen.z};
+  const Vector3 local{(screen.x - ScreenWidth() * 0.5f) / ppu,
+                      (screen.y - ScreenHeight() * 0.5f) / ppu, screen.z};
   return GetTransform().TransformPoint(local);
 }
 

@@ -15,10 +15,6 @@ void SpriteRenderer::SetSortingLayer(std::string_view name) {
   layer_ = SortingLayers::IndexOf(name);
 }
 
-const std::string& SpriteRenderer::SortingLayerName() const {
-  return SortingLayers::Names()[static_cast<std::size_t>(layer_)];
-}
-
 void SpriteRenderer::OnEnable() {
   World::Current().Service<RenderRegistry>().sprites.push_back(this);
 }

@@ -21,7 +21,6 @@ class SpriteRenderer : public Component {
   void SetSprite(std::string_view name);
   void SetSortingLayer(std::string_view name);
   int SortingLayer() const { return layer_; }
-  const std::string& SortingLayerName() const;
 
   void OnEnable() override;
   void OnDisable() override;

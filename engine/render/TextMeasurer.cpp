@@ -20,7 +20,7 @@ Vector2 FixedTextMeasurer::Measure(std::string_view utf8, float size_px, bool bo
   int characters = 0;
   for (unsigned char c : utf8)
     if ((c & 0xC0) != 0x80) ++characters;  // count code points, not bytes
-  return {characters * size_px * (bold ? 0.6f : 0.55f), LineHeight(size_px)};
+  return {static_cast<float>(characters) * size_px * (bold ? 0.6f : 0.55f), LineHeight(size_px)};
 }
 
 }  // namespace Engine

@@ -175,7 +175,8 @@ void SceneManager::Update() {
   if (pending_.empty()) return;
   Pending& head = pending_.front();
   head.op->frames_left_--;
-  const float share = 1.0f - static_cast<float>(head.op->frames_left_) / load_frames_;
+  const float share =
+      1.0f - static_cast<float>(head.op->frames_left_) / static_cast<float>(load_frames_);
   head.op->progress_ = std::min(kMaxPendingProgress, share * kMaxPendingProgress);
   if (head.op->frames_left_ > 0) return;
   finishing_.push_back(std::move(head));

@@ -23,14 +23,16 @@ float Signed(std::uint64_t bits) {
 
 ShakeMotion ShakeMotion::Make(float duration, Vector3 strength, int vibrato, float randomness,
                               bool fade_out, std::uint64_t seed) {
-  const auto segments = static_cast<int>(std::lround(std::max(1, vibrato) * duration));
+  const auto segments =
+      static_cast<int>(std::lround(static_cast<float>(std::max(1, vibrato)) * duration));
   return {strength, std::max(1, segments), randomness, fade_out, seed};
 }
 
 Vector3 ShakeMotion::Waypoint(int index) const {
   if (index <= 0 || index >= segments) return {};
   constexpr float kPi = std::numbers::pi_v<float>;
-  const float amplitude = fade_out ? 1 - static_cast<float>(index) / segments : 1;
+  const float amplitude =
+      fade_out ? 1 - static_cast<float>(index) / static_cast<float>(segments) : 1;
   const auto key = static_cast<std::uint64_t>(index) * 2;
   const float first = kPi * Signed(Mix(seed));
   const float turn = Signed(Mix(seed ^ key)) * randomness * kPi / 180;

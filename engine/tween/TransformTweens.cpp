@@ -75,12 +75,6 @@ TweenHandle TransformTweens::LocalRotate(Transform& t, Vector3 end, float durati
       duration));
 }
 
-TweenHandle TransformTweens::PunchPosition(Transform& t, Vector3 direction, float duration,
-                                           int vibrato, float elasticity, bool snap) {
-  return Tweens::Punch(t, Position(t), SetPosition(t), direction, duration, vibrato, elasticity,
-                       snap);
-}
-
 TweenHandle TransformTweens::PunchScale(Transform& t, Vector3 direction, float duration,
                                         int vibrato, float elasticity) {
   return Tweens::Punch(t, LocalScale(t), SetLocalScale(t), direction, duration, vibrato,

@@ -17,8 +17,6 @@ class TransformTweens {
   // Euler angles in degrees; each angle turns the short way round to reach the given value.
   static TweenHandle Rotate(Transform& transform, Vector3 end, float duration);
   static TweenHandle LocalRotate(Transform& transform, Vector3 end, float duration);
-  static TweenHandle PunchPosition(Transform& transform, Vector3 direction, float duration,
-                                   int vibrato = 10, float elasticity = 1, bool snap = false);
   static TweenHandle PunchScale(Transform& transform, Vector3 direction, float duration,
                                 int vibrato = 10, float elasticity = 1);
   static TweenHandle ShakePosition(Transform& transform, float duration, Vector3 strength,

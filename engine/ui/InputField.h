@@ -4,8 +4,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/IUpdateSelectedHandler.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SelectionHandlers.h"
 
 namespace Engine {
 

@@ -15,10 +15,6 @@ RectTransform* RectTransform::Of(const Component& component) {
   return dynamic_cast<RectTransform*>(&component.GetTransform());
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) {
-  SetAnchors(anchor, anchor_max_);
-}
-
 void RectTransform::SetAnchorMax(Vector2 anchor) {
   SetAnchors(anchor_min_, anchor);
 }
@@ -50,17 +46,6 @@ void RectTransform::SetSizeDelta(Vector2 size_delta) {
   if (size_delta == size_delta_) return;
   size_delta_ = size_delta;
   Sync();
-}
-
-void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
-  const Vector2 parent = ParentRectangle().Size();
-  const Vector2 span = Scale(anchor_max_ - anchor_min_, parent);
-  Vector2 delta = size_delta_;
-  if (axis == Axis::Horizontal)
-    delta.x = size - span.x;
-  else
-    delta.y = size - span.y;
-  SetSizeDelta(delta);
 }
 
 Rect RectTransform::RectWithin(const Rect& parent) const {

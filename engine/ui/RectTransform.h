@@ -17,14 +17,11 @@ namespace Engine {
 // Reparenting therefore always keeps local placement, whatever SetParent was asked.
 class RectTransform : public Transform {
  public:
-  enum class Axis { Horizontal, Vertical };
-
   // The element's rectangle when `component` sits on a UI object, else none.
   static RectTransform* Of(const Component& component);
 
   Vector2 AnchorMin() const { return anchor_min_; }
   Vector2 AnchorMax() const { return anchor_max_; }
-  void SetAnchorMin(Vector2 anchor);
   void SetAnchorMax(Vector2 anchor);
   void SetAnchors(Vector2 min, Vector2 max);
   Vector2 Pivot() const { return pivot_; }
@@ -33,8 +30,6 @@ class RectTransform : public Transform {
   void SetAnchoredPosition(Vector2 position);
   Vector2 SizeDelta() const { return size_delta_; }
   void SetSizeDelta(Vector2 size_delta);
-  // Sets the size delta so that the size along `axis` becomes `size`.
-  void SetSizeWithCurrentAnchors(Axis axis, float size);
 
   Vector2 Size() const { return GetRect().Size(); }
   // The rectangle in local units, relative to the pivot.

@@ -105,7 +105,7 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
     const auto [last, error] = std::from_chars(value.data() + 1, end, hex, 16);
     if (error != std::errc() || last != end) return false;
     const bool has_alpha = value.size() == 9;
-    out = Color::Hex(has_alpha ? hex >> 8 : hex, has_alpha ? (hex & 0xFF) / 255.0f : 1.0f);
+    out = Color::Hex(has_alpha ? hex >> 8 : hex, has_alpha ? Color::Channel(hex) : 1.0f);
     return true;
   }
   for (const NamedColor& named : kNamedColors)

@@ -105,17 +105,8 @@ Vector2 ScrollRect::NormalizedPosition() const {
   return out;
 }
 
-void ScrollRect::SetNormalizedPosition(Vector2 position) {
-  SetAxisPosition(0, position.x);
-  SetAxisPosition(1, position.y);
-}
-
 void ScrollRect::SetVerticalNormalizedPosition(float position) {
   SetAxisPosition(1, position);
-}
-
-void ScrollRect::SetHorizontalNormalizedPosition(float position) {
-  SetAxisPosition(0, position);
 }
 
 void ScrollRect::SetAxisPosition(int axis, float position) {

@@ -3,9 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
-#include "engine/ui/IBeginDragHandler.h"
-#include "engine/ui/IDragHandler.h"
-#include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Rect.h"
 
 namespace Engine {
@@ -40,11 +38,9 @@ class ScrollRect : public Component,
   Event<Vector2> onValueChanged;
 
   Vector2 NormalizedPosition() const;
-  void SetNormalizedPosition(Vector2 position);
   float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
   void SetVerticalNormalizedPosition(float position);
   float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
-  void SetHorizontalNormalizedPosition(float position);
   Vector2 Velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {}; }
 

@@ -3,10 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/IDeselectHandler.h"
-#include "engine/ui/IPointerDownHandler.h"
-#include "engine/ui/IPointerUpHandler.h"
-#include "engine/ui/ISelectHandler.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/SelectionHandlers.h"
 
 namespace Engine {
 

@@ -18,10 +18,6 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
   }
 }
 
-bool ToggleGroup::AnyTogglesOn() const {
-  return ActiveToggle() != nullptr;
-}
-
 bool ToggleGroup::AnyOtherOn(const Toggle& toggle) const {
   return std::any_of(toggles_.begin(), toggles_.end(),
                      [&](const Toggle* t) { return t != &toggle && t->IsOn(); });
@@ -31,18 +27,6 @@ Toggle* ToggleGroup::ActiveToggle() const {
   for (Toggle* t : toggles_)
     if (t->IsOn()) return t;
   return nullptr;
-}
-
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-  const bool allowed = allow_switch_off;
-  allow_switch_off = true;
-  for (std::size_t i = 0; i < toggles_.size(); ++i) {
-    if (notify)
-      toggles_[i]->SetIsOn(false);
-    else
-      toggles_[i]->SetIsOnWithoutNotify(false);
-  }
-  allow_switch_off = allowed;
 }
 
 void ToggleGroup::RegisterToggle(Toggle& toggle) {

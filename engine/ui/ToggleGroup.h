@@ -15,11 +15,9 @@ class ToggleGroup : public Component {
 
   // Turns every other toggle off, raising their events when `notify`.
   void NotifyToggleOn(Toggle& toggle, bool notify = true);
-  bool AnyTogglesOn() const;
   bool AnyOtherOn(const Toggle& toggle) const;
   // The first toggle that is on, or none.
   Toggle* ActiveToggle() const;
-  void SetAllTogglesOff(bool notify = true);
 
   // Called by toggles while they are enabled.
   void RegisterToggle(Toggle& toggle);

@@ -251,7 +251,8 @@ Engine::Routine Autoplayer::SlideTowards(bool right) {
     co_return;
   }
   // The finger moves against the way the map should go.
-  const Engine::Vector2 middle{Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.25f};
+  const Engine::Vector2 middle{static_cast<float>(Engine::Screen::Width()) * 0.5f,
+                               static_cast<float>(Engine::Screen::Height()) * 0.25f};
   const Engine::Vector2 half{(right ? 1 : -1) * kSwipePixels * 0.5f, 0};
   co_yield gestures_.Drag(middle + half, middle - half, kSwipeFrames);
 }

@@ -11,7 +11,8 @@ Engine::Routine Gestures::Drag(Engine::Vector2 from, Engine::Vector2 to, int fra
   finger_.Down(from);
   co_yield Engine::Wait::NextFrame();
   for (int i = 1; i <= frames; ++i) {
-    finger_.Move(Engine::Vector2::Lerp(from, to, static_cast<float>(i) / frames));
+    finger_.Move(
+        Engine::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
     co_yield Engine::Wait::NextFrame();
   }
   finger_.Up(to);

@@ -12,7 +12,9 @@ Engine::Vector2 ScreenPoint::OfElement(Engine::RectTransform& element) {
 
 Engine::Vector2 ScreenPoint::OfWorld(Engine::Vector3 world) {
   const Engine::Camera* camera = Engine::Camera::Main();
-  if (!camera) return {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f};
+  if (!camera)
+    return {static_cast<float>(Engine::Screen::Width()) * 0.5f,
+            static_cast<float>(Engine::Screen::Height()) * 0.5f};
   const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
   return {screen.x, screen.y};
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"

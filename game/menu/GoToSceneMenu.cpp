@@ -10,12 +10,12 @@ Engine::Delegate<void()> GoToSceneMenu::AgeHandler() {
 
 // The age handler goes first, so the mode is stored before the switch is asked for.
 void GoToSceneMenu::OnEnable() {
-  if (auto* button = GetComponent<Engine::Button>()) button->onClick.Add(AgeHandler());
+  if (auto* own = GetComponent<Engine::Button>()) own->onClick.Add(AgeHandler());
   GoToSceneButton::OnEnable();
 }
 
 void GoToSceneMenu::OnDisable() {
-  if (auto* button = GetComponent<Engine::Button>()) button->onClick.Remove(AgeHandler());
+  if (auto* own = GetComponent<Engine::Button>()) own->onClick.Remove(AgeHandler());
   GoToSceneButton::OnDisable();
 }
 

@@ -63,13 +63,14 @@ std::shared_ptr<const Engine::AnimationClip> Run() {
   AnimationClipBuilder clip("run");
   constexpr float kStride = 0.44f;
   for (int i = 0; i <= 2; ++i) {
-    const float at = i * kStride / 2;
+    const float at = static_cast<float>(i) * kStride / 2;
     const float swing = i == 1 ? -32.0f : 32.0f;
     Limbs(clip, "leg_left", "leg_right", at, swing);
     Limbs(clip, "arm_left", "arm_right", at, -swing * 1.2f);
   }
   for (int i = 0; i <= 4; ++i)
-    Upper(clip, i * kStride / 4, {0, i % 2 == 1 ? 0.07f : 0, 0}, Interpolation::Smooth);
+    Upper(clip, static_cast<float>(i) * kStride / 4, {0, i % 2 == 1 ? 0.07f : 0, 0},
+          Interpolation::Smooth);
   clip.Active("mouth_talk", 0, true).Active("mouth_idle", 0, false);
   return clip.Length(kStride).Loop().Build();
 }

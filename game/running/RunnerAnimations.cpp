@@ -49,7 +49,8 @@ std::shared_ptr<const Engine::AnimationClip> Run() {
   Stride(clip, kStep, -1);
   Stride(clip, 2 * kStep, 1);
   for (int i = 0; i <= 4; ++i)
-    clip.Position("", i * kStep / 2, {0, i % 2 == 1 ? kBob : 0, 0}, Interpolation::Smooth);
+    clip.Position("", static_cast<float>(i) * kStep / 2, {0, i % 2 == 1 ? kBob : 0, 0},
+                  Interpolation::Smooth);
   Look(clip, 0, {0.06f, 0.02f, 0});
   clip.Active("mouth_talk", 0, true).Active("mouth_idle", 0, false);
   return clip.Length(2 * kStep).Loop().Build();

@@ -69,7 +69,7 @@ void BuildBackdrop() {
   camera.GetTransform().SetLocalPosition({-MapSlide::CAMERA_OFFSET, 0, -10});
   for (int i = 0; i < kBackgroundTiles; ++i)
     WorldParts::Sprite("Background " + std::to_string(i), "Map/background", nullptr,
-                       {(i - 0.5f) * kBackgroundWidth, 0, 0}, "Background");
+                       {(static_cast<float>(i) - 0.5f) * kBackgroundWidth, 0, 0}, "Background");
 }
 
 MapItem& AddItemComponent(Engine::SceneObject& object, GameScenes level) {
@@ -86,7 +86,7 @@ MapItem& BuildItem(Engine::Transform& slot, GameScenes level) {
         Engine::SceneObject::Create("Stars", &object.GetTransform()).GetTransform();
     for (int i = 0; i < kStarsOnItem; ++i)
       WorldParts::Sprite("Star " + std::to_string(i), "Map/star_on", &stars,
-                         {(i - 2) * kStarSpacing, kStarsY, 0}, kLayer, 3);
+                         {static_cast<float>(i - 2) * kStarSpacing, kStarsY, 0}, kLayer, 3);
   }
   const Level& data = kLevels[static_cast<std::size_t>(level)];
   WorldParts::Sprite("Icon", data.icon, &object.GetTransform(), {0, kIconY, 0}, kLayer, 2);
@@ -140,7 +140,7 @@ void BuildStrip() {
     Engine::Transform& slot =
         Engine::SceneObject::Create("Slot " + std::to_string(i), &holder.GetTransform())
             .GetTransform();
-    slot.SetLocalPosition({i * kItemSpacing, 0, 0});
+    slot.SetLocalPosition({static_cast<float>(i) * kItemSpacing, 0, 0});
     MapItem& item = BuildItem(slot, level);
     if (auto* story = dynamic_cast<CutSceneItem*>(&item)) {
       story->countOfStarsToOpen =
@@ -170,10 +170,10 @@ void BuildSlider(Engine::Transform& canvas) {
   Engine::RectTransform& dots =
       UiParts::Element("Dots", canvas, {0.5f, 1}, {0, -44}, {kItems * kDotSpacing, kDotSpacing});
   for (int i = 0; i < kItems; ++i)
-    slide.dotsBg.emplace_back(MenuUi::Picture("Dot " + std::to_string(i), "UI/dot_off", dots,
-                                              {0.5f, 0.5f},
-                                              {(i - (kItems - 1) / 2.0f) * kDotSpacing, 0})
-                                  .Owner());
+    slide.dotsBg.emplace_back(
+        MenuUi::Picture("Dot " + std::to_string(i), "UI/dot_off", dots, {0.5f, 0.5f},
+                        {(static_cast<float>(i) - (kItems - 1) / 2.0f) * kDotSpacing, 0})
+            .Owner());
   slide.dot = &MenuUi::Picture("Dot", "UI/dot_on", dots, {0.5f, 0.5f}, {}).Owner();
 }
 

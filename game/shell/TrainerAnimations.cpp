@@ -53,7 +53,7 @@ std::shared_ptr<const Engine::AnimationClip> WhistleClip() {
 std::shared_ptr<const Engine::AnimationClip> Talking(const char* name, bool gesture) {
   AnimationClipBuilder clip(name);
   for (int flap = 0; flap < 8; ++flap) {
-    const float at = flap * kMouthFlap;
+    const float at = static_cast<float>(flap) * kMouthFlap;
     clip.Active("mouth_talk", at, flap % 2 == 0).Active("mouth_idle", at, flap % 2 != 0);
   }
   clip.Euler("head", 0, {0, 0, 0}, Interpolation::Smooth)

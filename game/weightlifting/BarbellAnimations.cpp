@@ -56,7 +56,7 @@ std::shared_ptr<const Engine::AnimationClip> Tremor() {
   AnimationClipBuilder clip("tremor");
   const float lifts[] = {0, 0.16f, 0.1f, 0.2f, 0.12f, 0};
   for (int i = 0; i < 6; ++i) {
-    const float at = i * 0.06f;
+    const float at = static_cast<float>(i) * 0.06f;
     clip.Position("barbell", at, kBarLow + Vector3{0, lifts[i], 0})
         .Euler("barbell", at, {0, 0, i % 2 == 0 ? 0.0f : (i % 4 == 1 ? 3.0f : -3.0f)});
     Arms(clip, at, lifts[i] * 40 - 8);

@@ -34,6 +34,8 @@ TEST_F(GroupsTest, GroupsFollowTheSettingsAndLiveOnPersistentHolders) {
     EXPECT_EQ(groups[i]->Name(), names[i]);
     EXPECT_EQ(groups[i]->IsMusicLike(), i == 2);
     EXPECT_EQ(groups[i]->Solo(), i == 2);
+    EXPECT_EQ(Common::IsMusicLikeGroup(static_cast<StreamGroup>(i)), i == 2);
+    EXPECT_EQ(Common::IsSoloGroup(static_cast<StreamGroup>(i)), i == 2);
     ASSERT_TRUE(groups[i]->SourceHolder());
     EXPECT_EQ(groups[i]->SourceHolder()->Name(), "[" + names[i] + "] AudioSources");
     EXPECT_TRUE(groups[i]->SourceHolder()->IsPersistent());

@@ -8,6 +8,7 @@
 
 #include "audio/AudioController.h"
 #include "audio/AudioControllerBase.h"
+#include "audio/AudioHandlerExtensions.h"
 #include "audio/AudioStream.h"
 #include "audio/SoundLookup.h"
 #include "engine/core/SceneObject.h"
@@ -280,6 +281,29 @@ TEST_F(PlaybackTest, StartOnlySettingsAreRefusedOnceTheSoundPlays) {
   EXPECT_FLOAT_EQ(StreamOf(sound).PitchSelf(), 1.25f);
   EXPECT_FALSE(sound.IsSequence());
   EXPECT_TRUE(Fx().IsSoundPlaying("long"));
+}
+
+TEST_F(PlaybackTest, TheExtensionSettersConfigureARequestBeforeItStarts) {
+  AddClip("long", 3);
+  AudioHandler request = AudioControllerBase::Play({"long", "long"});
+  AudioHandlerExtensions::SetGroup(request, StreamGroup::VOICE);
+  AudioHandlerExtensions::SetVolume(request, 0.5f);
+  AudioHandlerExtensions::SetPitch(request, 1.25f);
+  AudioHandlerExtensions::SetIgnorePause(request, true);
+  AudioHandlerExtensions::SetIntervals(request, {2});
+  AudioHandlerExtensions::SetMixerGroup(request, 3);
+  const float clips = 0.1f + 2 * (3 / 1.25f + Engine::Time::DeltaTime());  // pitch shortens
+  EXPECT_NEAR(request.CalculateFullLength() - clips, 2, 1e-4);
+  AudioHandlerExtensions::Container(StreamGroup::VOICE).SetHandleTimeScale(true);
+  const PlayingSound sound = request.Start();
+  const AudioStream& stream = StreamOf(sound);
+  EXPECT_EQ(&stream.Container(), &AudioController::GetGroup(StreamGroup::VOICE));
+  EXPECT_FLOAT_EQ(stream.VolumeSelf(), 0.5f);
+  EXPECT_FLOAT_EQ(stream.PitchSelf(), 1.25f);
+  EXPECT_FALSE(stream.FollowsTimeScale()) << "ignores the pause";
+  EXPECT_TRUE(stream.IsSequence());
+  ASSERT_TRUE(stream.Source());
+  EXPECT_EQ(stream.Source()->OutputGroup(), 3);
 }
 
 TEST_F(PlaybackTest, AddedIntervalsAddUpWhereBothHaveOne) {

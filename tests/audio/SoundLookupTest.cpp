@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/LanguageAudio.h"
 #include "audio/SoundLookup.h"
 #include "tests/audio/AudioFixture.h"

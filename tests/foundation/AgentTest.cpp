@@ -75,11 +75,14 @@ TEST_F(AgentTest, ServiceCanvasIsNamedAndDrawnAboveEverySceneCanvas) {
 }
 
 TEST_F(AgentTest, ApplicationEventsReachSubscribersAndQuitSavesAfterTheQuitHandlers) {
-  std::vector<bool> pauses;
+  std::vector<bool> pauses, focus;
   ApplicationEventAgent::OnPause([&](bool p) { pauses.push_back(p); });
+  ApplicationEventAgent::OnFocus([&](bool f) { focus.push_back(f); });
   harness.GetRuntime().PostApplicationPause(true);
+  harness.GetRuntime().PostApplicationFocus(false);
   harness.RunFrames(1);
   EXPECT_EQ(pauses, std::vector<bool>{true});
+  EXPECT_EQ(focus, std::vector<bool>{false});
   ApplicationEventAgent::OnQuit([] { Engine::PrefsStore::SetInt("set_on_quit", 7); });
   harness.GetRuntime().Quit();
   std::ifstream file(harness.DataDir() / "prefs.json");

@@ -159,5 +159,35 @@ TEST_F(DeferredCallsTest, SmoothMoveAtConstantSpeedCompletesOnce) {
   EXPECT_EQ(std::count_if(values.begin(), values.end(), [](float v) { return v > 9.999f; }), 1);
 }
 
+TEST_F(DeferredCallsTest, AnUnscaledSmoothMoveGoesOnWhileTheGameIsPaused) {
+  float scaled = 0, unscaled = 0;
+  RoutineHandler::Start(
+      std::make_shared<DoSmoothInstruction>(0.0f, 10.0f, 1.0f, [&](float v) { scaled = v; }));
+  auto free =
+      std::make_shared<DoSmoothInstruction>(0.0f, 10.0f, 1.0f, [&](float v) { unscaled = v; });
+  free->SetUnscaleTime(true);
+  RoutineHandler::Start(free);
+  Engine::Time::SetTimeScale(0);
+  harness.RunFrames(30);
+  EXPECT_EQ(scaled, 0);
+  EXPECT_NEAR(unscaled, 5, 0.5f);
+  Engine::Time::SetTimeScale(1);
+}
+
+TEST_F(DeferredCallsTest, StopAllOnSceneEndsOnlyTheSceneBoundRoutines) {
+  int bound = 0, kept = 0;
+  RoutineHandler::Start(
+      std::make_shared<DoSmoothInstruction>(0.0f, 10.0f, 5.0f, [&](float) { ++bound; }), true);
+  RoutineHandler::Start(
+      std::make_shared<DoSmoothInstruction>(0.0f, 10.0f, 5.0f, [&](float) { ++kept; }));
+  harness.RunFrames(2);
+  RoutineHandler::StopAllOnScene();
+  const int bound_before = bound, kept_before = kept;
+  harness.RunFrames(5);
+  EXPECT_GT(bound_before, 0);
+  EXPECT_EQ(bound, bound_before);
+  EXPECT_GT(kept, kept_before);
+}
+
 }  // namespace
 }  // namespace TOLM

@@ -160,5 +160,10 @@ TEST(ScreenResolutionTest, TextIsTheScaledSizeInTheOrientation) {
   EXPECT_EQ(resolution.ToString(false), "(1242x2208)");
 }
 
+TEST(ScreenResolutionTest, ADeviceBuildHasOneResolutionThatCannotBeChanged) {
+  ScreenResolution::SetScreenResolution(3);
+  EXPECT_EQ(ScreenResolution::GetResolutionIndex(), 0);
+}
+
 }  // namespace
 }  // namespace TOLM

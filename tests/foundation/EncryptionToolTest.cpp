@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/ArgumentError.h"
 #include "foundation/EncryptionTool.h"
 #include "tests/foundation/SettingsRecords.h"
@@ -31,7 +33,7 @@ TEST_F(EncryptionToolTest, MatchesStandardAesEcbWithPkcs7AndBase64) {
 }
 
 TEST_F(EncryptionToolTest, RoundTripsWithTheKeyFromTheSettings) {
-  records.Write("ProjectSettings", std::string(R"({"encryption_key": ")") + kOtherKey + "\"}");
+  records.Write("ProjectSettings", nlohmann::json{{"encryption_key", kOtherKey}}.dump());
   const EncryptionTool tool;
   EXPECT_EQ(tool.EncryptString("hello"), EncryptionTool(kOtherKey).EncryptString("hello"));
   EXPECT_NE(tool.EncryptString("hello"), EncryptionTool(kKey).EncryptString("hello"));

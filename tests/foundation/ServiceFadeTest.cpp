@@ -84,6 +84,20 @@ TEST_F(ServiceFadeTest, ZeroDurationRevealsInTheSameCall) {
   EXPECT_FALSE(ServiceFade::agent->Owner().ActiveSelf());
 }
 
+TEST_F(ServiceFadeTest, SceneTransitionClosesToDarkAndOpensToClear) {
+  int calls = 0;
+  ServiceFade::SceneTransition(
+      false, [&] { ++calls; }, 0);
+  EXPECT_FLOAT_EQ(ServiceFade::CurrentAlpha(), 1);
+  EXPECT_EQ(calls, 1);
+  ServiceFade::SceneTransition(
+      true, [&] { ++calls; }, 0.2f);
+  harness.RunFrames(15);
+  EXPECT_FLOAT_EQ(ServiceFade::CurrentAlpha(), 0);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(log, (std::vector<std::string>{"dark", "visible"}));
+}
+
 TEST_F(ServiceFadeTest, FailingCallbackAtTheEndOfAFadeIsLoggedAsTheFades) {
   ServiceFade::FadeScreen(1, 0.1f, [] { throw std::runtime_error("callback broke"); });
   harness.RunFrames(10);

@@ -23,6 +23,15 @@ namespace {
 using Engine::DateTime;
 using namespace std::chrono_literals;
 
+TEST(UtilsTest, ThePlatformAndTheEditorFlagFollowTheRunningPlatform) {
+  Testing::Harness harness;
+  for (auto platform : {Engine::RuntimePlatform::Android, Engine::RuntimePlatform::LinuxEditor}) {
+    harness.SetPlatform(platform);
+    EXPECT_EQ(Utils::GetTargetPlatform(), platform);
+    EXPECT_EQ(Utils::isEditor(), platform == Engine::RuntimePlatform::LinuxEditor);
+  }
+}
+
 TEST(UtilsTest, CalcMultiplierIsTheSpeedThatCoversTheDistance) {
   EXPECT_FLOAT_EQ(Utils::CalcMultiplier(0.0f, 1.0f, 0.5f), 2.0f);
   EXPECT_FLOAT_EQ(Utils::CalcMultiplier(1.0f, 0.0f, 0.5f), 2.0f);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/AdsInterop.h"
 #include "engine/runtime/StartupInitializers.h"
 #include "engine/scene/SceneManager.h"
@@ -120,6 +122,15 @@ TEST_F(SceneLoaderTest, FadeOutDurationSetInTheSameFrameRevealsAtOnce) {
   SceneLoader::SwitchToScene(Scenes::MapScene)->FadeOutDuration(0);
   RunUntilIdle();
   EXPECT_FLOAT_EQ(ServiceFade::CurrentAlpha(), 0);
+}
+
+TEST_F(SceneLoaderTest, FadeInDurationSetInTheSameFrameDarkensAtOnce) {
+  StartInFirstScene();
+  SceneLoader::SwitchToScene(Scenes::MapScene)->FadeInDuration(0);
+  harness.RunFrames(2);
+  EXPECT_FLOAT_EQ(ServiceFade::CurrentAlpha(), 1);
+  RunUntilIdle();
+  EXPECT_EQ(harness.ActiveSceneName(), "MapScene");
 }
 
 struct NoFadeCase {

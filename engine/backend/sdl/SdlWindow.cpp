@@ -84,7 +84,8 @@ SDL_FPoint SdlWindow::PixelsPerPoint() const {
   SDL_GetWindowSize(window_, &w, &h);
   const SDL_Point drawable = DrawableSize();
   if (w <= 0 || h <= 0) return {1, 1};
-  return {static_cast<float>(drawable.x) / w, static_cast<float>(drawable.y) / h};
+  return {static_cast<float>(drawable.x) / static_cast<float>(w),
+          static_cast<float>(drawable.y) / static_cast<float>(h)};
 }
 
 bool SdlWindow::HasDisplay() const {
@@ -127,9 +128,9 @@ bool SdlWindow::SetBorderlessFullscreen(bool fullscreen) {
   return true;
 }
 
-SDL_FPoint SdlWindow::FromWindow(float x, float y) const {
+SDL_FPoint SdlWindow::FromWindow(int x, int y) const {
   const SDL_FPoint scale = PixelsPerPoint();
-  return {x * scale.x, y * scale.y};
+  return {static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y};
 }
 
 SDL_FPoint SdlWindow::FromTouch(float x, float y) const {

@@ -24,7 +24,7 @@ class SdlWindow {
   SDL_FPoint PixelsPerPoint() const;
   // Drawable pixels (origin at the top left) of a point in window coordinates, as mouse
   // events give them, and of a touch, given as fractions of the window.
-  SDL_FPoint FromWindow(float x, float y) const;
+  SDL_FPoint FromWindow(int x, int y) const;
   SDL_FPoint FromTouch(float x, float y) const;
   // Whether windows show on a screen (not the offscreen or dummy driver).
   bool HasDisplay() const;

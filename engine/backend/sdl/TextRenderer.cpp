@@ -148,11 +148,13 @@ void TextRenderer::Draw(std::string_view utf8, const TextStyle& style, SDL_FPoin
     const float o = static_cast<float>(run.outline_px) * k;
     int w = 0, h = 0;
     SDL_QueryTexture(run.outline, nullptr, nullptr, &w, &h);
-    const SDL_FRect around{top_left.x - o, top_left.y - o, w * k, h * k};
+    const SDL_FRect around{top_left.x - o, top_left.y - o, static_cast<float>(w) * k,
+                           static_cast<float>(h) * k};
     Tint(run.outline, style.outline_color);
     SDL_RenderCopyF(renderer_, run.outline, nullptr, &around);
   }
-  const SDL_FRect fill{top_left.x, top_left.y, run.width * k, run.height * k};
+  const SDL_FRect fill{top_left.x, top_left.y, static_cast<float>(run.width) * k,
+                       static_cast<float>(run.height) * k};
   Tint(run.fill, style.color);
   SDL_RenderCopyF(renderer_, run.fill, nullptr, &fill);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/AnimationClipBuilder.h"
 #include "engine/anim/AnimationClipJson.h"
 #include "engine/log/LogCapture.h"

@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "ContentFixture.h"
 #include "engine/content/TextFile.h"
 #include "engine/core/SceneObject.h"

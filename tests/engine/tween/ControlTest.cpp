@@ -27,6 +27,25 @@ TEST_F(TweenTest, KillTargetKillsOnlyThatTargetsTweensAndCountsThem) {
   EXPECT_EQ(Tweens::ActiveCount(), 2);
 }
 
+TEST_F(TweenTest, OnUpdateRunsOnPlayingFramesAndIsCompleteMarksTheEnd) {
+  Gauge& g = MakeGauge();
+  std::vector<float> seen;
+  TweenHandle fill =
+      Fill(g, 1, 6 * kFrame).SetAutoKill(false).OnUpdate([&] { seen.push_back(g.value); });
+  Frames(3);
+  fill.Pause();
+  Frames(2);
+  EXPECT_EQ(seen.size(), 3u) << "no updates while paused";
+  EXPECT_EQ(seen.back(), g.value) << "the callback sees the value of its frame";
+  EXPECT_FALSE(fill.IsComplete());
+  fill.Play();
+  Frames(10);
+  EXPECT_TRUE(fill.IsComplete());
+  EXPECT_EQ(g.value, 1);
+  EXPECT_EQ(seen.back(), 1);
+  EXPECT_EQ(seen.size(), 6u) << "none after the end";
+}
+
 TEST_F(TweenTest, KillByIdMatchesNumbersAndNamesApart) {
   Gauge& g = MakeGauge();
   int calls = 0;

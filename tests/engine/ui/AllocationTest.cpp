@@ -14,7 +14,7 @@ TEST_F(AllocationTest, SteadyFramesAllocateNothing) {
   RectTransform& view = MakeElement("View", *canvas.Element(), {}, {600, 400});
   view.Owner().AddComponent<RectMask2D>();
   for (int i = 0; i < 20; ++i) {
-    Image& image = MakeImage("Item", view, {0, -180.0f + 20 * i}, {500, 18});
+    Image& image = MakeImage("Item", view, {0, -180.0f + 20.0f * static_cast<float>(i)}, {500, 18});
     image.Owner().AddComponent<Button>();
     auto& label =
         MakeElement("Label", image.GetTransform(), {}, {500, 18}).Owner().AddComponent<Text>();

@@ -3,8 +3,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/IPointerDownHandler.h"
-#include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectMask2D.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -21,10 +20,10 @@ class EventSystemTest : public UiFixture {
     return EventSystem::RaycastAll(p, hit) ? hit.object->Name() : "";
   }
 
-  Button& MakeButton(const char* name, Vector2 position, std::vector<std::string>& clicks) {
+  Button& MakeButton(const char* name, Vector2 position) {
     Image& image = MakeImage(name, root, position, {100, 100});
     auto& button = image.Owner().AddComponent<Button>();
-    button.onClick.Add([&clicks, name] { clicks.push_back(name); });
+    button.onClick.Add([this, name] { clicks.push_back(name); });
     return button;
   }
 
@@ -86,8 +85,8 @@ TEST_F(EventSystemTest, MasksClipHitsAndRotatedElementsHitByShape) {
 }
 
 TEST_F(EventSystemTest, ClickNeedsPressAndReleaseOnTheSameElement) {
-  MakeButton("A", {-100, 0}, clicks);
-  MakeButton("B", {100, 0}, clicks);
+  MakeButton("A", {-100, 0});
+  MakeButton("B", {100, 0});
   const Vector2 a = kCentre + Vector2{-100, 0}, b = kCentre + Vector2{100, 0};
 
   Press(a);
@@ -117,7 +116,7 @@ TEST_F(EventSystemTest, HandlersAreFoundOnParentsAndUpGoesToThePressedElement) {
 }
 
 TEST_F(EventSystemTest, NoEventsWhileSwitchedOffOrCapturedByTheOverlay) {
-  MakeButton("A", {}, clicks);
+  MakeButton("A", {});
   events->SetEnabled(false);
   Tap(kCentre);
   EXPECT_TRUE(clicks.empty());
@@ -136,7 +135,7 @@ TEST_F(EventSystemTest, NoEventsWhileSwitchedOffOrCapturedByTheOverlay) {
 }
 
 TEST_F(EventSystemTest, DisabledButtonsDoNotClickAndShowTheirState) {
-  Button& button = MakeButton("A", {}, clicks);
+  Button& button = MakeButton("A", {});
   button.SetInteractable(false);
   Tap(kCentre);
   button.SetInteractable(true);
@@ -155,7 +154,7 @@ TEST_F(EventSystemTest, DisabledButtonsDoNotClickAndShowTheirState) {
 }
 
 TEST_F(EventSystemTest, PressSelectsTheSelectableUnderThePointer) {
-  Button& button = MakeButton("A", {}, clicks);
+  Button& button = MakeButton("A", {});
   MakeImage("Plain", root, {300, 0}, {50, 50});
   Tap(kCentre);
   EXPECT_EQ(events->SelectedObject(), &button.Owner());

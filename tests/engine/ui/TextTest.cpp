@@ -59,9 +59,10 @@ TEST_F(TextTest, BestFitPicksTheLargestSizeThatFits) {
     text.SetBestFitSizes(8, 60);
     const int size = text.ResolvedFontSize();
     // The widest word on its own line and the lines stacked must fit; one size more must not.
-    auto fits = [&](int s, int lines) {
+    auto fits = [&](int size_px, int lines) {
+      const auto s = static_cast<float>(size_px);
       const float widest = 5 * kAdvance * s;  // "Hello" and "world" are five characters
-      return widest <= c.box.x + 0.01f && lines * kLine * s <= c.box.y + 0.01f;
+      return widest <= c.box.x + 0.01f && static_cast<float>(lines) * kLine * s <= c.box.y + 0.01f;
     };
     EXPECT_TRUE(fits(size, c.lines));
     EXPECT_FALSE(fits(size + 1, c.lines));

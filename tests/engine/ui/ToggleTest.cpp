@@ -13,7 +13,8 @@ class ToggleTest : public UiFixture {
   ToggleTest() : canvas(MakeCanvas()) {
     group = &canvas.Owner().AddComponent<ToggleGroup>();
     for (int i = 0; i < 3; ++i) {
-      Image& image = MakeImage("Toggle", *canvas.Element(), {-200.0f + 200.0f * i, 0}, {100, 100});
+      Image& image = MakeImage("Toggle", *canvas.Element(),
+                               {-200.0f + 200.0f * static_cast<float>(i), 0}, {100, 100});
       Toggle& toggle = image.Owner().AddComponent<Toggle>();
       toggle.graphic = &MakeImage("Mark", image.GetTransform(), {}, {20, 20});
       toggle.SetGroup(group);
@@ -22,7 +23,7 @@ class ToggleTest : public UiFixture {
       toggles.push_back(&toggle);
     }
   }
-  Vector2 At(int i) const { return {440.0f + 200.0f * i, 360}; }
+  Vector2 At(int i) const { return {440.0f + 200.0f * static_cast<float>(i), 360}; }
   std::vector<bool> States() const {
     std::vector<bool> out;
     for (const Toggle* t : toggles) out.push_back(t->IsOn());

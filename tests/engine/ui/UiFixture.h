@@ -89,7 +89,7 @@ class UiFixture : public ::testing::Test {
   void Drag(Vector2 from, Vector2 to, int steps = 5) {
     Press(from);
     for (int i = 1; i <= steps; ++i) {
-      const Vector2 p = Vector2::Lerp(from, to, static_cast<float>(i) / steps);
+      const Vector2 p = Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps));
       Input::PointerMove(p.x, p.y);
       Frame();
     }

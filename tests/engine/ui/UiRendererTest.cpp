@@ -75,7 +75,7 @@ TEST_F(UiRendererTest, HorizontalRowSharesItsWidthAfterPaddingAndSpacing) {
   // (323 - 6 - 14) / 3 = 101 wide, 44 tall, from x = 640 - 161.5 + 3.
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    ExpectRectNear(ScreenRect(*cells[i]), {481.5f + 108 * i, 338, 101, 44});
+    ExpectRectNear(ScreenRect(*cells[i]), {481.5f + 108.0f * static_cast<float>(i), 338, 101, 44});
   }
   cells[1]->Owner().SetActive(false);  // inactive children take no room
   UiLayout::Update();

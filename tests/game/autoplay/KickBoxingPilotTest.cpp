@@ -27,7 +27,7 @@ class KickBoxingPilotTest : public ::testing::TestWithParam<bool> {
 };
 
 INSTANTIATE_TEST_SUITE_P(AgeModes, KickBoxingPilotTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "FivePlus" : "TwoPlus"; });
+                         [](const auto& test) { return test.param ? "FivePlus" : "TwoPlus"; });
 
 TEST_P(KickBoxingPilotTest, HitsEveryIconWithTheRightKindAndEarnsStars) {
   Engine::SceneObject& object = Engine::SceneObject::Create("Autoplayer");

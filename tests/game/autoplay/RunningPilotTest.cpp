@@ -57,6 +57,6 @@ TEST_P(RunningPilotTest, KeepsFlumoOnTheBeltForTheWholeGameInEitherAgeMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AgeModes, RunningPilotTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "FivePlus" : "TwoPlus"; });
+                         [](const auto& test) { return test.param ? "FivePlus" : "TwoPlus"; });
 
 }  // namespace

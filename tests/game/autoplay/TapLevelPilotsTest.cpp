@@ -52,9 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(GameScenes::JUMPING_ROPES, GameScenes::HORIZONTAL_BAR,
                                          GameScenes::EXERSIZE_BIKE),
                        ::testing::Bool()),
-    [](const auto& info) {
-      return std::string(Engine::EnumNames<GameScenes>::ToString(std::get<0>(info.param))) +
-             (std::get<1>(info.param) ? "_FivePlus" : "_TwoPlus");
+    [](const auto& test) {
+      return std::string(Engine::EnumNames<GameScenes>::ToString(std::get<0>(test.param))) +
+             (std::get<1>(test.param) ? "_FivePlus" : "_TwoPlus");
     });
 
 }  // namespace

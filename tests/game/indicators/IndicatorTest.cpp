@@ -30,7 +30,7 @@ TEST_F(IndicatorTest, LeftAloneItDrainsSlowlyForASecondThenTenTimesFaster) {
   EXPECT_FLOAT_EQ(picture.FillAmount(), 0.5f);
   harness.RunFrames(60);
   EXPECT_NEAR(bar.GetFillAmount(), 0.44f, 0.0011f);
-  long frames = 0;
+  int frames = 0;
   while (bar.GetFillAmount() > 0 && frames < 100) {
     harness.RunFrames(1);
     ++frames;

@@ -24,7 +24,7 @@ TEST_F(StaticIndicatorTest, SevenRepetitionsFillInSeventhsAndTheLastCompletes) {
   bar.SetMaxIndicatorValue(7);
   for (int rep = 1; rep <= 6; ++rep) {
     bar.IncreaseCount();
-    EXPECT_NEAR(bar.GetFillAmount(), rep / 7.0f, 1e-5f);
+    EXPECT_NEAR(bar.GetFillAmount(), static_cast<float>(rep) / 7.0f, 1e-5f);
   }
   EXPECT_EQ(bar.completed, 0);
   RunSeconds(0.8);

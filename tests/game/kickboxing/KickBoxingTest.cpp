@@ -34,7 +34,7 @@ bool Tinted(const HitIcon& icon, Engine::Color color) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AgeModes, KickBoxingModeTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "FivePlus" : "TwoPlus"; });
+                         [](const auto& test) { return test.param ? "FivePlus" : "TwoPlus"; });
 
 TEST_P(KickBoxingModeTest, TheIntroHoldsEverythingForThreeSecondsWhileTheTrainerExplainsTheMode) {
   Start(FivePlus());

@@ -11,8 +11,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/format/Random.h"
-#include "game/map/MapItemsController.h"
 #include "game/common/MusicLoop.h"
+#include "game/map/MapItemsController.h"
 #include "game/menu/MainMenuController.h"
 #include "tests/game/map/MapFixture.h"
 #include "tests/support/Harness.h"
@@ -27,7 +27,7 @@ MapItemsController& BuildStrip(Testing::Harness& harness, bool scale_on_screen_w
   holder.GetTransform().SetLocalPosition({0, 0.3f, 0});
   for (int i = 0; i < 3; ++i) {
     Engine::SceneObject& slot = Engine::SceneObject::Create("Slot", &holder.GetTransform());
-    slot.GetTransform().SetLocalPosition({i * 4.0f, 0, 0});
+    slot.GetTransform().SetLocalPosition({static_cast<float>(i) * 4.0f, 0, 0});
     Engine::SceneObject::Create("Item", &slot.GetTransform())
         .GetTransform()
         .SetLocalPosition({0.5f, 0, 0});

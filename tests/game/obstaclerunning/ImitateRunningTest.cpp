@@ -56,7 +56,8 @@ TEST_F(ImitateRunningTest, TheJumpBoostAtTheCapAndBelowIt) {
       << "a step comes while the boost lasts";
   ASSERT_TRUE(harness.RunUntil([] { return World().Speed() < 5.6f; }, 45));
   EXPECT_NEAR(World().Speed(), 5.04f, 1e-5f);
-  EXPECT_NEAR(Engine::Time::FrameCount() - jumped, 42, 1) << "the boost ends 0.7 s after the jump";
+  EXPECT_NEAR(static_cast<double>(Engine::Time::FrameCount() - jumped), 42, 1)
+      << "the boost ends 0.7 s after the jump";
 }
 
 TEST_F(ImitateRunningTest, RunningPaysEveryThreeSeconds) {

@@ -84,8 +84,8 @@ TEST_F(AppDataTest, StoredProgressOutOfRangeIsClampedAndAwardsSaturate) {
     int stored;
     int loaded;
   };
-  const Case kkal[] = {{kIntMax, StoredCount::kMaxKkal}, {kIntMin, 0}, {-1, 0}};
-  for (const Case& c : kkal) {
+  const Case stored_kkal[] = {{kIntMax, StoredCount::kMaxKkal}, {kIntMin, 0}, {-1, 0}};
+  for (const Case& c : stored_kkal) {
     SCOPED_TRACE(c.stored);
     AppData::ResetInstance();
     PrefsStore::DeleteAll();

@@ -98,7 +98,7 @@ TEST_F(HeroControllerTest, BurstsStackAndEachEndsAfterAThirdOfASecond) {
     for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(steps[i], c.steps[i], kEpsilon);
     // The first burst lasts 0.3 s from its click (a tap's second frame); the others end two
     // frames after one another.
-    EXPECT_NEAR(frames - 1, 18 + 2 * (c.taps - 1), 2);
+    EXPECT_NEAR(static_cast<double>(frames - 1), 18 + 2 * (c.taps - 1), 2);
   }
 }
 
@@ -157,7 +157,8 @@ TEST_F(HeroControllerTest, AFallHoldsTheAwardsBackForEightTenthsOnly) {
   // The first comes with the first frame (before the loop), so the counter starts at 100 later.
   const std::vector<long> expected{0, kFallFrame + 48, kFallFrame + 48 + 120};
   ASSERT_EQ(awards.size(), expected.size());
-  for (std::size_t i = 0; i < awards.size(); ++i) EXPECT_NEAR(awards[i], expected[i], 2) << i;
+  for (std::size_t i = 0; i < awards.size(); ++i)
+    EXPECT_NEAR(static_cast<double>(awards[i]), static_cast<double>(expected[i]), 2) << i;
 }
 
 // The first hint a second in; a tap stops the pulse and puts the next hint five seconds off;
@@ -183,7 +184,8 @@ TEST_F(HeroControllerTest, HintsPulseTheButtonUntilATapAndComeBackWhileThePlayer
   }
   const std::vector<long> expected{60, 3 * 60 + 2 + 5 * 60, 3 * 60 + 2 + 15 * 60};
   ASSERT_EQ(hints.size(), expected.size());
-  for (std::size_t i = 0; i < hints.size(); ++i) EXPECT_NEAR(hints[i], expected[i], 3) << i;
+  for (std::size_t i = 0; i < hints.size(); ++i)
+    EXPECT_NEAR(static_cast<double>(hints[i]), static_cast<double>(expected[i]), 3) << i;
   EXPECT_LE(biggest, 1.2f + kEpsilon);
 }
 

@@ -21,7 +21,7 @@ class FunEffectsTest : public ShellFixture {
   }
   // Seconds until the trainer encourages, or -1 within `limit`.
   double SecondsUntilEncouraged(double limit) {
-    for (long frame = 0; frame < std::lround(limit * 60); ++frame) {
+    for (int frame = 0; frame < limit * 60; ++frame) {
       if (Encouraging()) return frame / 60.0;
       harness.RunFrames(1);
     }

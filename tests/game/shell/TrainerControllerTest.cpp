@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "game/shell/TrainerController.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -43,6 +44,16 @@ class TrainerControllerTest : public ShellFixture {
     return heard;
   }
 };
+
+TEST_F(TrainerControllerTest, ResetTweensKillsEveryRunningTween) {
+  bool called = false;
+  Engine::Tweens::DelayedCall(0.1f, [&] { called = true; });
+  ASSERT_GT(Engine::Tweens::ActiveCount(), 0);
+  Trainer().resetTweens();
+  EXPECT_EQ(Engine::Tweens::ActiveCount(), 0);
+  RunSeconds(0.5);
+  EXPECT_FALSE(called);
+}
 
 TEST_F(TrainerControllerTest, ALineAskedForDuringAnotherWaitsForItsEnd) {
   // Longer than a whistle, which is all a waiting line would otherwise wait.

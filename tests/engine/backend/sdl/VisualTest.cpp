@@ -130,7 +130,7 @@ TEST_F(VisualTest, TextIsDrawnWhereItWasMeasured) {
 TEST_F(VisualTest, FilledImageCoversItsSectorTrianglesBlendAndClip) {
   const Pixels image = Capture();
   const int cx = static_cast<int>(kPie.x), cy = 720 - static_cast<int>(kPie.y);
-  for (int degrees : {-60, -30, 0, 30, 60}) {
+  for (float degrees : {-60.0f, -30.0f, 0.0f, 30.0f, 60.0f}) {
     const float a = degrees * std::numbers::pi_v<float> / 180;
     const int dx = static_cast<int>(50 * std::cos(a)), dy = static_cast<int>(50 * std::sin(a));
     EXPECT_TRUE(image.Is(cx + dx, cy - dy, Blue)) << "right of centre at " << degrees;
