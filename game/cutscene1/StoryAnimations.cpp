@@ -47,7 +47,7 @@ Clip Sit(const char* name, bool book) {
   Seated(clip, true);
   Mouth(clip, 0, false);
   Arms(clip, 0, book ? 35 : 6, book ? -35 : -6);
-  clip.Active("book", 0, book);
+  if (book) clip.Active("book", 0, true);
   Breathe(clip, 2.4f);
   return clip.Length(2.4f).Loop().Build();
 }

@@ -66,8 +66,10 @@ constexpr Vector3 kDoorHinge{-1.2f, 0, 0};
 constexpr float kOpenedDoorAngle = 72;
 constexpr Vector3 kCousinInDoor{0.15f, -2.65f, 0};
 // The room: the bed, Flumo on it, his cousin by the window.
-constexpr Vector3 kBed{-3.2f, -2.55f, 0};
-constexpr Vector3 kFlumoOnBed{-3.3f, -2.55f, 0};
+constexpr Vector3 kBed{-3.6f, -2.85f, 0};
+constexpr float kBedScale = 1.3f;
+// Seated, his hips (0.9 above his feet) rest on the mattress.
+constexpr Vector3 kFlumoOnBed{-3.6f, -3.35f, 0};
 constexpr Vector3 kCousinInRoom{1.8f, -2.8f, 0};
 
 SceneObject& Group(const std::string& name, Transform* parent, Vector3 at) {
@@ -237,7 +239,9 @@ void BuildHouse(EventsHolder& holder) {
   SceneObject& scene = Group("InsideHouseScene", nullptr, {kHouseX, 0, 0});
   Transform* t = &scene.GetTransform();
   WorldParts::Sprite("Room", "FirstCutScene/room", t, {}, "Background");
-  WorldParts::Sprite("Bed", "FirstCutScene/bed", t, kBed, "Game", -10);
+  WorldParts::Sprite("Bed", "FirstCutScene/bed", t, kBed, "Game", -10)
+      .GetTransform()
+      .SetLocalScale({kBedScale, kBedScale, 1});
   SceneObject& hero = Group("FlumoInHouse", t, kFlumoOnBed);
   SceneObject& flumo = Character("Flumo", "FlumoRig", &hero.GetTransform(), {});
   SceneObject& cousin = Character("Relative", "Cousin", t, kCousinInRoom);
