@@ -238,7 +238,8 @@ void BuildDoors(EventsHolder& holder, SceneObject& camera) {
 void BuildHouse(EventsHolder& holder) {
   SceneObject& scene = Group("InsideHouseScene", nullptr, {kHouseX, 0, 0});
   Transform* t = &scene.GetTransform();
-  WorldParts::Sprite("Room", "FirstCutScene/room", t, {}, "Background");
+  // Raised with the camera, which looks at the room from 0.2 higher.
+  WorldParts::Sprite("Room", "FirstCutScene/room", t, {0, 0.2f, 0}, "Background");
   WorldParts::Sprite("Bed", "FirstCutScene/bed", t, kBed, "Game", -10)
       .GetTransform()
       .SetLocalScale({kBedScale, kBedScale, 1});
