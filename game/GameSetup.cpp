@@ -7,6 +7,7 @@
 #include "game/map/MapSlide.h"
 #include "game/progress/AppData.h"
 #include "game/scenes/ExersizeBikeScene.h"
+#include "game/scenes/FirstCutScene.h"
 #include "game/scenes/HorizontalBarScene.h"
 #include "game/scenes/InitScene.h"
 #include "game/scenes/JumpRopeScene.h"
@@ -45,4 +46,5 @@ void SetUpGame(Engine::Runtime& runtime) {
   runtime.Scenes().Register(HorizontalBarScene::kName, &HorizontalBarScene::Build);
   runtime.Scenes().Register(ExersizeBikeScene::kName, &ExersizeBikeScene::Build);
   runtime.Scenes().Register(SecondCutScene::kName, &SecondCutScene::Build);
+  runtime.Scenes().Register(FirstCutScene::kName, &FirstCutScene::Build);
 }

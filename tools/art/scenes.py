@@ -8,15 +8,16 @@ import horizontalbar
 import jumprope
 import map_art
 import menu
+import story1
 import street
 
 
 def sprites():
     return (menu.sprites() + map_art.sprites() + gym.sprites() + boxing.sprites()
             + street.sprites() + jumprope.sprites() + horizontalbar.sprites()
-            + exercisebike.sprites() + cutscene2.sprites())
+            + exercisebike.sprites() + cutscene2.sprites() + story1.sprites())
 
 
 def pivots():
     return {**gym.PIVOTS, **boxing.PIVOTS, **jumprope.PIVOTS, **horizontalbar.PIVOTS,
-            **exercisebike.PIVOTS, **cutscene2.PIVOTS}
+            **exercisebike.PIVOTS, **cutscene2.PIVOTS, **story1.PIVOTS}
