@@ -6,6 +6,7 @@
 #include "foundation/FoundationTemplates.h"
 #include "game/map/MapSlide.h"
 #include "game/progress/AppData.h"
+#include "game/scenes/BonusGameScene.h"
 #include "game/scenes/InitScene.h"
 #include "game/scenes/KickBoxingScene.h"
 #include "game/scenes/MainMenu.h"
@@ -33,4 +34,5 @@ void SetUpGame(Engine::Runtime& runtime) {
   runtime.Scenes().Register(WeightLiftingScene::kName, &WeightLiftingScene::Build);
   runtime.Scenes().Register(RunningScene::kName, &RunningScene::Build);
   runtime.Scenes().Register(KickBoxingScene::kName, &KickBoxingScene::Build);
+  runtime.Scenes().Register(BonusGameScene::kName, &BonusGameScene::Build);
 }

@@ -19,7 +19,7 @@ LAYERS = [
     # the map, then what several of them share.
     ["game"],
     ["game/scenes", "game/autoplay"],
-    ["game/weightlifting", "game/kickboxing", "game/running", "game/map", "game/menu"],
+    ["game/weightlifting", "game/kickboxing", "game/running", "game/bonusgame", "game/map", "game/menu"],
     ["game/indicators"],
     ["game/shell"],
     ["game/common", "game/progress"],
