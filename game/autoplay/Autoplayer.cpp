@@ -12,6 +12,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/StartupInitializers.h"
 #include "engine/ui/RectTransform.h"
+#include "game/autoplay/BonusGamePilot.h"
 #include "game/autoplay/KickBoxingPilot.h"
 #include "game/autoplay/RunningPilot.h"
 #include "game/autoplay/SceneWatch.h"
@@ -54,6 +55,7 @@ constexpr PilotRow kPilots[] = {
     {GameScenes::WEIGHT_LIFTING, &WeightLiftingPilot::Play},
     {GameScenes::RUNNING, &RunningPilot::Play},
     {GameScenes::KICK_BOXING, &KickBoxingPilot::Play},
+    {GameScenes::BONUS_GAME, &BonusGamePilot::Play},
 };
 
 Pilot PilotFor(GameScenes level) {

@@ -41,7 +41,7 @@ void AllowEncouragement(bool allow) {
 void BonusGameController::Awake() {
   Publish(*this);
   if (hero) {
-    heroAnimator_ = hero->GetComponent<Engine::Animator>();
+    heroAnimator_ = hero->GetComponentInChildren<Engine::Animator>(true);
     heroStartingPos_ = hero->GetTransform().Position();
   }
 }

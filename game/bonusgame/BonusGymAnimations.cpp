@@ -15,6 +15,8 @@ using Engine::Vector3;
 using Shape = std::function<void(AnimationClipBuilder&, float)>;
 
 constexpr float kSmoothIn = 0.12f;
+// Lying, his feet rest here from his place at the bench's foot.
+constexpr Vector3 kOnBench{-1.5f, 0.68f, 0};
 
 // The arms from their hanging rest, outwards by `degrees` on both sides.
 void Arms(AnimationClipBuilder& clip, float time, float degrees) {
@@ -90,9 +92,11 @@ std::vector<Machine> Machines() {
     Arms(c, t, 35);
     Legs(c, t, 0.8f, 0.8f);
   };
-  const Shape hanging = [](auto& c, float t) { Arms(c, t, 165); };
+  const Shape hanging = [](auto& c, float t) { Arms(c, t, 145); };
+  // On his back along the bench, feet at its left end, head to the right.
   const Shape lying = [](auto& c, float t) {
-    c.Euler("", t, {0, 0, -90}, Interpolation::Smooth);
+    c.Position("", t, kOnBench, Interpolation::Smooth)
+        .Euler("", t, {0, 0, -90}, Interpolation::Smooth);
     Arms(c, t, 150);
   };
   const Shape curl_down = [](auto& c, float t) { Arms(c, t, 12); };
@@ -134,7 +138,7 @@ std::vector<Machine> Machines() {
        hanging,
        {{"pressTrainerDo",
          [](auto& c, float t) {
-           Arms(c, t, 165);
+           Arms(c, t, 145);
            Legs(c, t, 0.35f, 0.35f);
            c.Position("", t, {0, 0.12f, 0}, Interpolation::Smooth);
          },
@@ -145,7 +149,8 @@ std::vector<Machine> Machines() {
        lying,
        {{"pressLieDownDo",
          [](auto& c, float t) {
-           c.Euler("", t, {0, 0, -25}, Interpolation::Smooth);
+           c.Position("", t, kOnBench, Interpolation::Smooth)
+               .Euler("", t, {0, 0, -25}, Interpolation::Smooth);
            Arms(c, t, 150);
          },
          0.9f}}},

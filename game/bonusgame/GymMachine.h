@@ -18,6 +18,10 @@ class StaticIndicator;
 class GymMachine : public Engine::Component {
  public:
   using Machines = BonusGameController::BonusGameScenes;
+  // The names of the machines' buttons: a pair, or a single one.
+  static constexpr const char* LEFT_BUTTON = "LeftButton";
+  static constexpr const char* RIGHT_BUTTON = "RightButton";
+  static constexpr const char* ACTION_BUTTON = "ActionButton";
   enum class HeroPlace { RESET, MACHINE, UNCHANGED };
 
   // What tells one machine from another.

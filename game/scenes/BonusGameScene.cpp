@@ -74,13 +74,17 @@ void BuildGym(Engine::Transform& world) {
   WorldParts::Sprite("Floor", "BonusGame/floor", &world, {0, kFloorCentreY, 0}, "Background", 1);
 }
 
+// The game moves Flumo; his clips move his rig inside him, so a pose can lie him down or lift him
+// without fighting the machine's place.
 Engine::SceneObject& BuildFlumo(const LevelShell& level) {
-  Engine::SceneObject& flumo = CharacterRig::Build("Flumo", &level.World());
+  Engine::SceneObject& flumo = Engine::SceneObject::Create("Flumo", &level.World());
   flumo.GetTransform().SetLocalPosition(kFlumo);
+  Engine::SceneObject& rig = CharacterRig::Build("Flumo", &flumo.GetTransform());
+  rig.SetName("FlumoRig");
+  rig.AddComponent<Engine::Animator>().SetController(BonusGymAnimations::Controller());
   Engine::SceneObject& origin = Engine::SceneObject::Create("ScoreOrigin", &flumo.GetTransform());
   origin.GetTransform().SetLocalPosition(kScoreOrigin);
   level.SetScoreOrigin(origin.GetTransform());
-  flumo.AddComponent<Engine::Animator>().SetController(BonusGymAnimations::Controller());
   return flumo;
 }
 
@@ -140,8 +144,8 @@ void BuildButtonPair(Engine::Transform& ui, Machine& machine, void (Machine::*le
     const char* sprite;
     Vector2 at;
     void (Machine::*click)();
-  } sides[] = {{BonusGameScene::LEFT_BUTTON, "UI/button_pedal_left", kLeftButton, left},
-               {BonusGameScene::RIGHT_BUTTON, "UI/button_pedal_right", kRightButton, right}};
+  } sides[] = {{GymMachine::LEFT_BUTTON, "UI/button_pedal_left", kLeftButton, left},
+               {GymMachine::RIGHT_BUTTON, "UI/button_pedal_right", kRightButton, right}};
   for (const auto& side : sides) {
     Engine::Button& button =
         MenuUi::PictureButton(side.name, side.sprite, group, kBottomRight, side.at);
@@ -155,7 +159,7 @@ template <class Machine>
 void BuildActionButton(Engine::Transform& ui, Machine& machine, const char* sprite,
                        void (Machine::*click)()) {
   Engine::Button& button =
-      MenuUi::PictureButton(BonusGameScene::ACTION_BUTTON, sprite, ui, kBottomRight, kActionButton);
+      MenuUi::PictureButton(GymMachine::ACTION_BUTTON, sprite, ui, kBottomRight, kActionButton);
   button.onClick.Add(Click::Bind(&machine, click));
   Bounce(button);
   machine.buttons = &button.Owner();
@@ -183,7 +187,7 @@ Machine& Place(Parts parts, Vector3 flumo) {
 }
 
 Engine::SceneObject& BuildLegsSplit(const LevelShell& level) {
-  Parts parts = BuildParts(level, Machines::LEGS_SPLIT, "legs_split", {kFlumoX, -3.55f, 0});
+  Parts parts = BuildParts(level, Machines::LEGS_SPLIT, "legs_split", {kFlumoX, -3.3f, 0});
   auto& machine = Place<SplittingLegsProcess>(parts, kFlumo);
   BuildRepetitionBar<SplittingLegsIndicator>(parts.ui.GetTransform(), machine);
   BuildButtonPair<SplitLegsButton>(parts.ui.GetTransform(), machine,
@@ -194,7 +198,7 @@ Engine::SceneObject& BuildLegsSplit(const LevelShell& level) {
 }
 
 Engine::SceneObject& BuildRunningBike(const LevelShell& level) {
-  Parts parts = BuildParts(level, Machines::RUNNING_BIKE, "running_bike", {kFlumoX, -1.9f, 0});
+  Parts parts = BuildParts(level, Machines::RUNNING_BIKE, "running_bike", {kFlumoX, -1.6f, 0});
   auto& machine = Place<RunningBikeProcess>(parts, {kFlumoX, -2.35f, 0});
   BuildRepetitionBar<RunningBikeIndicator>(parts.ui.GetTransform(), machine);
   BuildButtonPair<RunningBikeButton>(parts.ui.GetTransform(), machine,
@@ -205,7 +209,7 @@ Engine::SceneObject& BuildRunningBike(const LevelShell& level) {
 }
 
 Engine::SceneObject& BuildPressLegs(const LevelShell& level) {
-  Parts parts = BuildParts(level, Machines::PRESS_LEGS, "press_legs", {kFlumoX, -0.4f, 0});
+  Parts parts = BuildParts(level, Machines::PRESS_LEGS, "press_legs", {kFlumoX, -0.9f, 0});
   auto& machine = Place<PressLegsProcess>(parts, {kFlumoX, -1.75f, 0});
   BuildRepetitionBar<PressLegsIndicator>(parts.ui.GetTransform(), machine);
   BuildActionButton(parts.ui.GetTransform(), machine, "UI/button_lift",
@@ -214,7 +218,8 @@ Engine::SceneObject& BuildPressLegs(const LevelShell& level) {
 }
 
 Engine::SceneObject& BuildPressLieDown(const LevelShell& level) {
-  Parts parts = BuildParts(level, Machines::PRESS_LIE_DOWN, "press_lie_down", {kFlumoX, -2.6f, 0});
+  Parts parts =
+      BuildParts(level, Machines::PRESS_LIE_DOWN, "press_lie_down", {kFlumoX + 0.05f, -3.3f, 0});
   auto& machine = Place<PressLieDownProcess>(parts, kFlumo);
   BuildRepetitionBar<PressLieStaticIndicator>(parts.ui.GetTransform(), machine);
   Engine::Image& frame = MenuUi::Picture("EffortBar", "UI/effort_bar_frame",
@@ -236,7 +241,7 @@ Engine::SceneObject& BuildPressLieDown(const LevelShell& level) {
 }
 
 Engine::SceneObject& BuildBiceps(const LevelShell& level) {
-  Parts parts = BuildParts(level, Machines::BICEPS, "biceps", {kFlumoX, -3.2f, 0});
+  Parts parts = BuildParts(level, Machines::BICEPS, "biceps", {kFlumoX, -0.9f, 0});
   auto& machine = Place<BicepsProcess>(parts, kFlumo);
   BuildRepetitionBar<BicepsIndicator>(parts.ui.GetTransform(), machine);
   BuildActionButton(parts.ui.GetTransform(), machine, "UI/button_lift",
@@ -246,8 +251,8 @@ Engine::SceneObject& BuildBiceps(const LevelShell& level) {
 }
 
 Engine::SceneObject& BuildLegPress(const LevelShell& level) {
-  Parts parts = BuildParts(level, Machines::LEG_PRESS, "leg_press", {kFlumoX, -2.2f, 0});
-  auto& machine = Place<LegPressProcess>(parts, {kFlumoX - 0.4f, -2.45f, 0});
+  Parts parts = BuildParts(level, Machines::LEG_PRESS, "leg_press", {kFlumoX, -1.5f, 0});
+  auto& machine = Place<LegPressProcess>(parts, {kFlumoX, -2.75f, 0});
   BuildRepetitionBar<LegPressIndicator>(parts.ui.GetTransform(), machine);
   BuildActionButton(parts.ui.GetTransform(), machine, "UI/button_lift",
                     &LegPressProcess::LegPressButton_OnClick);
@@ -255,8 +260,8 @@ Engine::SceneObject& BuildLegPress(const LevelShell& level) {
 }
 
 Engine::SceneObject& BuildRunDevice(const LevelShell& level) {
-  Parts parts = BuildParts(level, Machines::RUN_DEVICE, "run_device", {kFlumoX, -2.4f, 0});
-  auto& machine = Place<RunDeviceProcess>(parts, {kFlumoX, -2.55f, 0});
+  Parts parts = BuildParts(level, Machines::RUN_DEVICE, "run_device", {kFlumoX, -1.45f, 0});
+  auto& machine = Place<RunDeviceProcess>(parts, {kFlumoX, -2.4f, 0});
   BuildRepetitionBar<RunDeviceIndicator>(parts.ui.GetTransform(), machine);
   BuildButtonPair<RunDeviceButtons>(parts.ui.GetTransform(), machine,
                                     &RunDeviceProcess::OnLeftSplit_OnClick,

@@ -12,6 +12,7 @@ sys.dont_write_bytecode = True
 import json  # noqa: E402
 import pathlib  # noqa: E402
 
+import bonus_gym  # noqa: E402
 import characters  # noqa: E402
 import rig  # noqa: E402
 import running  # noqa: E402
@@ -56,7 +57,7 @@ def main():
     writer = Writer(root)
     for character in characters.all_characters():
         writer.character(character)
-    for path, text in ui.sprites() + scenes.sprites() + running.sprites():
+    for path, text in ui.sprites() + scenes.sprites() + running.sprites() + bonus_gym.sprites():
         writer.svg(path, text)
     writer.pivots.update(scenes.pivots())
     writer.json("pivots.json", writer.pivots)
