@@ -57,7 +57,9 @@ constexpr Vector2 kRight{1, 0.5f};
 constexpr Vector2 kBottomRight{1, 0};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kRepetitionBar{-270, -62};
-constexpr Vector2 kEffortBar{-90, 60};
+// Left of the button, clear of the repetition bar above.
+constexpr Vector2 kEffortBar{-330, -40};
+constexpr float kEffortBarScale = 0.75f;
 constexpr Vector2 kFillOffset{0, 2};
 constexpr Vector2 kLeftButton{-390, 140};
 constexpr Vector2 kRightButton{-160, 140};
