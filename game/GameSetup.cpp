@@ -6,6 +6,7 @@
 #include "foundation/FoundationTemplates.h"
 #include "game/map/MapSlide.h"
 #include "game/progress/AppData.h"
+#include "game/scenes/BonusGameScene.h"
 #include "game/scenes/ExersizeBikeScene.h"
 #include "game/scenes/FirstCutScene.h"
 #include "game/scenes/HorizontalBarScene.h"
@@ -47,4 +48,5 @@ void SetUpGame(Engine::Runtime& runtime) {
   runtime.Scenes().Register(ExersizeBikeScene::kName, &ExersizeBikeScene::Build);
   runtime.Scenes().Register(SecondCutScene::kName, &SecondCutScene::Build);
   runtime.Scenes().Register(FirstCutScene::kName, &FirstCutScene::Build);
+  runtime.Scenes().Register(BonusGameScene::kName, &BonusGameScene::Build);
 }

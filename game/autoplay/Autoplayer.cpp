@@ -12,6 +12,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/StartupInitializers.h"
 #include "engine/ui/RectTransform.h"
+#include "game/autoplay/BonusGamePilot.h"
 #include "game/autoplay/ExersizeBikePilot.h"
 #include "game/autoplay/HorizontalBarPilot.h"
 #include "game/autoplay/JumpRopePilot.h"
@@ -64,6 +65,7 @@ constexpr PilotRow kPilots[] = {
     {GameScenes::JUMPING_ROPES, &JumpRopePilot::Play},
     {GameScenes::HORIZONTAL_BAR, &HorizontalBarPilot::Play},
     {GameScenes::EXERSIZE_BIKE, &ExersizeBikePilot::Play},
+    {GameScenes::BONUS_GAME, &BonusGamePilot::Play},
 };
 
 Pilot PilotFor(GameScenes level) {

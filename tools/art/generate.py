@@ -12,6 +12,7 @@ sys.dont_write_bytecode = True
 import json  # noqa: E402
 import pathlib  # noqa: E402
 
+import bonus_gym  # noqa: E402
 import characters  # noqa: E402
 import rig  # noqa: E402
 import running  # noqa: E402
@@ -57,7 +58,8 @@ def main():
     writer = Writer(root)
     for character in characters.all_characters():
         writer.character(character)
-    for path, text in ui.sprites() + scenes.sprites() + running.sprites() + tire_course.sprites():
+    for path, text in (ui.sprites() + scenes.sprites() + running.sprites()
+                       + tire_course.sprites() + bonus_gym.sprites()):
         writer.svg(path, text)
     writer.pivots.update(scenes.pivots())
     writer.pivots.update(tire_course.PIVOTS)

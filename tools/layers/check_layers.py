@@ -21,7 +21,7 @@ LAYERS = [
     ["game/scenes", "game/autoplay"],
     ["game/weightlifting", "game/kickboxing", "game/running", "game/tirerunning",
      "game/obstaclerunning", "game/jumprope", "game/horizontalbar", "game/exercisebike",
-     "game/cutscene2", "game/cutscene1", "game/map", "game/menu"],
+     "game/bonusgame", "game/cutscene2", "game/cutscene1", "game/map", "game/menu"],
     ["game/indicators"],
     ["game/shell"],
     ["game/common", "game/progress"],

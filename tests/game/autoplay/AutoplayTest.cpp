@@ -85,13 +85,13 @@ TEST_F(AutoplayTest, SkipsWhatItCannotPlayAndSaysWhy) {
                                        GameScenes::SECOND_CUT_SCENE, GameScenes::BONUS_GAME});
   EXPECT_EQ(record.failure, "");
   EXPECT_TRUE(record.finished);
-  EXPECT_EQ(record.levels_played.Items(), (std::vector<std::string>{"JUMPING_ROPES", "RUNNING"}));
+  EXPECT_EQ(record.levels_played.Items(),
+            (std::vector<std::string>{"JUMPING_ROPES", "RUNNING", "BONUS_GAME"}));
   EXPECT_EQ(record.kkal_added, 0);  // the bonus game is always open, the story scene needs stars
   const struct {
     const char* level;
     const char* reason;
-  } skips[] = {{"SECOND_CUT_SCENE", "locked: 10 of 40 stars earned"},
-               {"BONUS_GAME", "its scene is not in the build"}};
+  } skips[] = {{"SECOND_CUT_SCENE", "locked: 10 of 40 stars earned"}};
   ASSERT_EQ(record.skipped.Items().size(), std::size(skips));
   for (std::size_t i = 0; i < std::size(skips); ++i) {
     EXPECT_EQ(record.skipped.Items()[i].level, skips[i].level);
