@@ -36,7 +36,7 @@ TEST(AutoplayOptionsTest, NamesOutsideTheLevelsAreRefusedByName) {
   };
   for (const auto& c : cases) {
     const std::string error = ParseAppOptions({c.arg}).error;
-    EXPECT_NE(error.find("--autoplay takes level names"), std::string::npos) << c.arg;
+    EXPECT_NE(error.find("--autoplay takes ALL or level names"), std::string::npos) << c.arg;
     EXPECT_NE(error.find(c.named), std::string::npos) << error;
   }
 }
