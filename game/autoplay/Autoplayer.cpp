@@ -233,9 +233,9 @@ Engine::Routine Autoplayer::EarnUnlock(GameScenes level) {
   const std::string replays = std::to_string(unlock.replayed.size()) + " replay(s)";
   if (unlock.opened)
     Engine::Log::Info("Autoplay: " + NameOf(level) + " opened after " + replays);
-  else if (const MapItem* item = FindItem(level))
+  else
     Skip(level, "could not be opened by playing earlier levels again (" + replays +
-                    "): " + LockReason(*item));
+                    "): " + (FindItem(level) ? LockReason(*FindItem(level)) : "locked"));
   record.unlocks.Add(std::move(unlock));
 }
 
