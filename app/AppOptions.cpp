@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/format/Ascii.h"
 #include "engine/format/EnumNames.h"
 
 namespace {
@@ -42,21 +43,30 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
-// "--autoplay" plays weight lifting; "--autoplay=A,B" the levels named (as in GameScenes).
+// "--autoplay" plays weight lifting; "--autoplay=A,B" the levels named (as in GameScenes);
+// "--autoplay=ALL" the whole map.
 std::string ParseAutoplay(const std::string& arg, AppOptions& o) {
   o.autoplay = true;
+  o.autoplay_all = false;
   o.autoplay_levels.clear();
   if (arg == "--autoplay") {
     o.autoplay_levels.push_back(GameScenes::WEIGHT_LIFTING);
     return "";
   }
   const std::string list = arg.substr(std::string("--autoplay=").size());
+  if (Engine::Ascii::EqualsIgnoreCase(list, "ALL")) {
+    o.autoplay_all = true;
+    return "";
+  }
   for (std::size_t start = 0; start <= list.size();) {
     const std::size_t comma = std::min(list.find(',', start), list.size());
     const std::string name = list.substr(start, comma - start);
     const auto level = Engine::EnumNames<GameScenes>::Parse(name, true);
+    if (Engine::Ascii::EqualsIgnoreCase(name, "ALL"))
+      return "--autoplay=ALL plays the whole map, so it takes no level names beside it";
     if (!level)
-      return "--autoplay takes level names such as WEIGHT_LIFTING,RUNNING, not '" + name + "'";
+      return "--autoplay takes ALL or level names such as WEIGHT_LIFTING,RUNNING, not '" + name +
+             "'";
     o.autoplay_levels.push_back(*level);
     start = comma + 1;
   }
@@ -92,10 +102,12 @@ const char* AppUsage() {
          "  --screenshot FILE     render offscreen, save frame N as PNG to FILE and stop\n"
          "  --at-frame N          the frame --screenshot saves (default: the first frame where\n"
          "                        the first scene is fully shown)\n"
-         "  --autoplay[=LEVELS]   the game plays itself: picks an age and plays the levels\n"
+         "  --autoplay[=LEVELS|ALL] the game plays itself: picks an age and plays the levels\n"
          "                        named (comma-separated, e.g. WEIGHT_LIFTING,RUNNING;\n"
          "                        default WEIGHT_LIFTING), opening locked ones first; its\n"
-         "                        saves go to a scratch folder unless --data-dir is given\n"
+         "                        saves go to a scratch folder unless --data-dir is given.\n"
+         "                        ALL plays the whole map in order and earns each unlock by\n"
+         "                        playing earlier levels again, adding no kilocalories\n"
          "  --age 2|5             the age mode: the autoplayer picks this age button (default\n"
          "                        5); a normal run starts in it, until the main menu's choice\n"
          "  --input FILE          play the input script FILE into the run (see the README);\n"

@@ -22,6 +22,7 @@ struct AppOptions {
   long at_frame = 0;       // 0: the first frame where the first scene is fully shown
   bool autoplay = false;   // the game plays itself through these levels
   std::vector<GameScenes> autoplay_levels;
+  bool autoplay_all = false;  // the whole map, earning every unlock by playing
   // The age mode, 2 (two-plus) or 5 (five-plus); 0 when not asked for (the autoplayer picks 5).
   int age = 0;
   // Input scripts: `input` is played into the run, `record` receives the run's input.

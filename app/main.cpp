@@ -162,7 +162,10 @@ int main(int argc, char** argv) {
   // The age mode as the main menu stores it; the autoplayer taps the matching age button.
   if (options.age != 0) AppData::GetInstance().SetIsGameFivePlus(options.age == 5);
   if (options.autoplay)
-    Autoplayer::Install({options.autoplay_levels, options.age != 2, options.headless});
+    Autoplayer::Install(
+        options.autoplay_all
+            ? Autoplayer::WholeMap(options.age != 2, options.headless)
+            : Autoplayer::Plan{options.autoplay_levels, options.age != 2, options.headless});
   InputReplay replay;
   if (const std::string error = replay.Attach(runtime, options); !error.empty()) {
     std::fprintf(stderr, "flumo: %s\n", error.c_str());

@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/StartupInitializers.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/autoplay/BonusGamePilot.h"
 #include "game/autoplay/ExersizeBikePilot.h"
@@ -32,6 +34,7 @@
 #include "game/shell/EndLevelButton.h"
 #include "game/shell/Score.h"
 #include "scenes/SceneLoader.h"
+#include "scenes/Scenes.h"
 
 AutoplayRecord Autoplayer::record;
 
@@ -40,6 +43,9 @@ namespace {
 constexpr const char* kMap = "MapScene";
 constexpr long kSceneFrames = 15 * 60;
 constexpr long kLevelFrames = 4 * 60 * 60;
+constexpr long kStoryFrames = 10 * 60 * 60;
+// Replays to open one locked level; a level each replay opens sooner than this.
+constexpr std::size_t kMaxReplays = 24;
 constexpr int kRestFrames = 6;
 // An item between these fractions of the screen width is in full view.
 constexpr float kInView = 0.2f;
@@ -116,6 +122,21 @@ std::string LockReason(const MapItem& item) {
          " kkal";
 }
 
+bool Opened(GameScenes level) {
+  const MapItem* item = FindItem(level);
+  return item && item->ItemOpened();
+}
+
+bool LockedByStars(GameScenes level) {
+  return dynamic_cast<const CutSceneItem*>(FindItem(level)) != nullptr;
+}
+
+// What a lock by stars or by kilocalories counts.
+int EarnedTowards(bool by_stars) {
+  const AppData& progress = AppData::GetInstance();
+  return by_stars ? progress.GetTotalStarsCount() : progress.GetBurntKkal();
+}
+
 }  // namespace
 
 void Autoplayer::Install(Plan plan) {
@@ -155,30 +176,24 @@ Engine::Routine Autoplayer::Play() {
       Fail("the map has no item for " + NameOf(level));
       co_return;
     }
+    if (std::string why = CannotPlay(*item); !why.empty()) {
+      Skip(level, std::move(why));
+      continue;
+    }
     if (!item->ItemOpened()) {
-      Skip(level, LockReason(*item));
-      continue;
+      if (!plan.earn_unlocks) {
+        Skip(level, LockReason(*item));
+        continue;
+      }
+      co_yield EarnUnlock(level);
+      if (Failed()) co_return;
+      if (!Opened(level)) continue;
     }
-    co_yield BringIntoView(level);
+    co_yield Visit(level);
     if (Failed()) co_return;
-    if (const MapItem* shown = FindItem(level))
-      co_yield gestures_.Tap(ScreenPoint::OfWorld(shown->GetTransform().Position()));
-    co_yield gestures_.WaitUntil(
-        [] { return SceneWatch::ActiveScene() != kMap && SceneWatch::Idle(); }, kSceneFrames,
-        NameOf(level) + " to open");
-    if (Failed()) co_return;
-    // The loader ends a switch to a scene that is not in the build in the first scene.
-    if (SceneWatch::ActiveScene() == TOLM::SceneLoader::first_scene()) {
-      Skip(level, "its scene is not in the build");
-      continue;
-    }
-    co_yield PlayLevel(level);
-    co_yield ReturnToMap(level);
-    if (Failed()) co_return;
-    record.levels_played.Add(NameOf(level));
-    record.results.Add(std::move(result_));
   }
   co_yield OpenMap();
+  if (plan.earn_unlocks && !Failed()) co_yield CentreFirstItem();
   if (Failed()) co_return;
   record.finished = true;
   Engine::Log::Info(
@@ -188,7 +203,91 @@ Engine::Routine Autoplayer::Play() {
   if (plan.quit_when_done) Engine::Runtime::Current().RequestQuit();
 }
 
+Autoplayer::Plan Autoplayer::WholeMap(bool five_plus, bool quit_when_done) {
+  const auto all = Engine::EnumNames<GameScenes>::Values();
+  return {{all.begin(), all.end()}, five_plus, quit_when_done, true};
+}
+
+bool Autoplayer::HasPilot(GameScenes level) {
+  return PilotFor(level) != nullptr;
+}
+
+std::string Autoplayer::CannotPlay(const MapItem& item) const {
+  // Asked of the build first: the loader would log an error and land in the first scene.
+  if (Engine::SceneManager::Current().BuildIndexOf(TOLM::SceneName(item.sceneGoTo)) < 0)
+    return "its scene is not in the build";
+  if (plan.earn_unlocks && !IsCutScene(item.sceneType) && !HasPilot(item.sceneType))
+    return "no pilot plays it, so it cannot earn its stars";
+  return "";
+}
+
+Engine::Routine Autoplayer::EarnUnlock(GameScenes level) {
+  const bool by_stars = LockedByStars(level);
+  Engine::Log::Info("Autoplay: " + NameOf(level) + " is " + LockReason(*FindItem(level)) +
+                    "; playing earlier levels again");
+  AutoplayRecord::Unlock unlock{NameOf(level), {}, false};
+  // A round of replays that raised nothing would not do better the next time.
+  for (bool helped = true; helped && !Opened(level) && unlock.replayed.size() < kMaxReplays;) {
+    const int before = EarnedTowards(by_stars);
+    for (const GameScenes earlier : Helpers(level)) {
+      if (Opened(level) || unlock.replayed.size() >= kMaxReplays) break;
+      co_yield Visit(earlier);
+      if (Failed()) co_return;
+      unlock.replayed.push_back(NameOf(earlier));
+    }
+    helped = EarnedTowards(by_stars) > before;
+  }
+  unlock.opened = Opened(level);
+  const std::string replays = std::to_string(unlock.replayed.size()) + " replay(s)";
+  if (unlock.opened)
+    Engine::Log::Info("Autoplay: " + NameOf(level) + " opened after " + replays);
+  else
+    Skip(level, "could not be opened by playing earlier levels again (" + replays +
+                    "): " + (FindItem(level) ? LockReason(*FindItem(level)) : "locked"));
+  record.unlocks.Add(std::move(unlock));
+}
+
+std::vector<GameScenes> Autoplayer::Helpers(GameScenes level) const {
+  const bool by_stars = LockedByStars(level);
+  std::vector<GameScenes> helpers;
+  for (auto it = played_.rbegin(); it != played_.rend(); ++it)
+    if (!by_stars || AppData::GetInstance().GetStarsCount(*it) < EndGamePanel::MAX_STARS)
+      helpers.push_back(*it);
+  return helpers;
+}
+
+Engine::Routine Autoplayer::Visit(GameScenes level) {
+  co_yield OpenMap();
+  if (Failed()) co_return;
+  co_yield BringIntoView(level);
+  if (Failed()) co_return;
+  if (const MapItem* shown = FindItem(level))
+    co_yield gestures_.Tap(ScreenPoint::OfWorld(shown->GetTransform().Position()));
+  co_yield gestures_.WaitUntil(
+      [] { return SceneWatch::ActiveScene() != kMap && SceneWatch::Idle(); }, kSceneFrames,
+      NameOf(level) + " to open");
+  if (Failed()) co_return;
+  const double opened_at = Engine::Time::TimeSinceStart();
+  if (IsCutScene(level)) {
+    // A story scene plays by itself and goes back to the map.
+    co_yield gestures_.WaitUntil([] { return SceneWatch::SettledIn(kMap); }, kStoryFrames,
+                                 NameOf(level) + " to go back to the map");
+    if (Failed()) co_return;
+    result_ = {NameOf(level), true};
+  } else {
+    co_yield PlayLevel(level);
+    co_yield ReturnToMap(level);
+    if (Failed()) co_return;
+    if (HasPilot(level) && std::find(played_.begin(), played_.end(), level) == played_.end())
+      played_.push_back(level);
+  }
+  result_.seconds = Engine::Time::TimeSinceStart() - opened_at;
+  record.levels_played.Add(NameOf(level));
+  record.results.Add(std::move(result_));
+}
+
 int Autoplayer::OpenLockedLevels(const Plan& plan) {
+  if (plan.earn_unlocks) return 0;
   AppData& progress = AppData::GetInstance();
   int needed = 0;
   for (const GameScenes level : plan.levels)
@@ -225,15 +324,7 @@ Engine::Routine Autoplayer::OpenMap() {
 // Slides the map until the level's item is in full view, with the arrows or by swiping.
 Engine::Routine Autoplayer::BringIntoView(GameScenes level) {
   for (int slide = 0; slide <= AppData::COUNT_OF_MINIGAMES; ++slide) {
-    co_yield gestures_.WaitUntil(
-        [still = 0, last = NAN]() mutable {
-          const Engine::Camera* camera = Engine::Camera::Main();
-          const float x = camera ? camera->GetTransform().Position().x : 0;
-          still = x == last ? still + 1 : 0;
-          last = x;
-          return still >= kRestFrames;
-        },
-        kSceneFrames, "the map to stop sliding");
+    co_yield WaitForMapAtRest();
     const MapItem* item = FindItem(level);
     if (Failed() || !item) co_return;
     const float x = ScreenPoint::OfWorld(item->GetTransform().Position()).x;
@@ -242,6 +333,29 @@ Engine::Routine Autoplayer::BringIntoView(GameScenes level) {
     co_yield SlideTowards(x >= width * (1 - kInView));
   }
   Fail("could not bring " + NameOf(level) + " into view");
+}
+
+// Where the map shows itself after the second story scene, and where a whole-map run leaves it.
+Engine::Routine Autoplayer::CentreFirstItem() {
+  for (int slide = 0; slide <= AppData::COUNT_OF_MINIGAMES; ++slide) {
+    co_yield WaitForMapAtRest();
+    const MapSlide* map = Find<MapSlide>([](const MapSlide&) { return true; });
+    if (Failed() || !map || map->CurrentMapItemChosen() == 0) co_return;
+    co_yield SlideTowards(false);
+  }
+  Fail("could not centre the map's first item");
+}
+
+Engine::Routine Autoplayer::WaitForMapAtRest() {
+  co_yield gestures_.WaitUntil(
+      [still = 0, last = NAN]() mutable {
+        const Engine::Camera* camera = Engine::Camera::Main();
+        const float x = camera ? camera->GetTransform().Position().x : 0;
+        still = x == last ? still + 1 : 0;
+        last = x;
+        return still >= kRestFrames;
+      },
+      kSceneFrames, "the map to stop sliding");
 }
 
 Engine::Routine Autoplayer::SlideTowards(bool right) {
@@ -281,7 +395,7 @@ void Autoplayer::NoteResult(GameScenes level) {
   const int stars =
       panel ? std::min(EndGamePanel::StarsFor(kkal, panel->kkalToOneStar), EndGamePanel::MAX_STARS)
             : 0;
-  result_ = {NameOf(level), AppData::GetInstance().IsGameFivePlus() ? 5 : 2, kkal, stars};
+  result_ = {NameOf(level), false, AppData::GetInstance().IsGameFivePlus() ? 5 : 2, kkal, stars};
 }
 
 void Autoplayer::Skip(GameScenes level, std::string reason) {

@@ -21,13 +21,23 @@ class MapItem;
 // Levels that need more kilocalories than are stored are opened first by raising the stored
 // total (the progress store's own operation, as a developer would); story scenes that need more
 // stars, and levels whose scene is not in the build, are skipped and recorded as such.
+//
+// A plan that earns its unlocks adds nothing: a level found locked is opened by playing the
+// levels played before it again, a bounded number of times. Such a plan skips the games no pilot
+// plays, since waiting for their end earns no stars, and ends with the map's first item centred.
 class Autoplayer : public Engine::Component {
  public:
   struct Plan {
     std::vector<GameScenes> levels{GameScenes::WEIGHT_LIFTING};
     bool five_plus = true;
     bool quit_when_done = false;
+    bool earn_unlocks = false;
   };
+
+  // Every level in map order, each unlock earned by playing.
+  static Plan WholeMap(bool five_plus, bool quit_when_done);
+  // Whether a row of the pilot table plays this game.
+  static bool HasPilot(GameScenes level);
 
   Plan plan;
 
@@ -45,7 +55,17 @@ class Autoplayer : public Engine::Component {
   // Raises the stored kilocalories to what the plan's levels need; returns the rise.
   static int OpenLockedLevels(const Plan& plan);
   Engine::Routine OpenMap();
+  // Why the level cannot be played at all; empty when it can.
+  std::string CannotPlay(const MapItem& item) const;
+  // Plays earlier levels again until the level opens or that stops helping.
+  Engine::Routine EarnUnlock(GameScenes level);
+  // The levels played so far whose replay could open the level, the latest first.
+  std::vector<GameScenes> Helpers(GameScenes level) const;
+  // Opens the level from the map, plays it and comes back, recording the result.
+  Engine::Routine Visit(GameScenes level);
   Engine::Routine BringIntoView(GameScenes level);
+  Engine::Routine CentreFirstItem();
+  Engine::Routine WaitForMapAtRest();
   Engine::Routine SlideTowards(bool right);
   Engine::Routine PlayLevel(GameScenes level);
   Engine::Routine ReturnToMap(GameScenes level);
@@ -56,6 +76,7 @@ class Autoplayer : public Engine::Component {
 
   static AutoplayRecord record;
   AutoplayRecord::Result result_;
+  std::vector<GameScenes> played_;  // games played by a pilot in this run, first plays in order
   VirtualFinger finger_;
   Gestures gestures_{finger_, [this](const std::string& why) { Fail(why); }};
 };

@@ -24,6 +24,20 @@ TEST(AutoplayOptionsTest, PlaysWeightLiftingUnlessLevelsAreNamed) {
   EXPECT_FALSE(ParseAppOptions({"--headless"}).options.autoplay);
 }
 
+TEST(AutoplayOptionsTest, AllAsksForTheWholeMapAndGoesAlone) {
+  for (const char* arg : {"--autoplay=ALL", "--autoplay=all"}) {
+    const ParsedOptions p = ParseAppOptions({"--autoplay=RUNNING", arg});
+    ASSERT_EQ(p.error, "") << arg;
+    EXPECT_TRUE(p.options.autoplay_all) << arg;
+  }
+  EXPECT_FALSE(ParseAppOptions({"--autoplay=ALL", "--autoplay=RUNNING"}).options.autoplay_all)
+      << "the last --autoplay counts";
+  for (const char* arg : {"--autoplay=ALL,RUNNING", "--autoplay=RUNNING,ALL"})
+    EXPECT_EQ(ParseAppOptions({arg}).error,
+              "--autoplay=ALL plays the whole map, so it takes no level names beside it")
+        << arg;
+}
+
 TEST(AutoplayOptionsTest, NamesOutsideTheLevelsAreRefusedByName) {
   const struct {
     const char* arg;
@@ -36,7 +50,7 @@ TEST(AutoplayOptionsTest, NamesOutsideTheLevelsAreRefusedByName) {
   };
   for (const auto& c : cases) {
     const std::string error = ParseAppOptions({c.arg}).error;
-    EXPECT_NE(error.find("--autoplay takes level names"), std::string::npos) << c.arg;
+    EXPECT_NE(error.find("--autoplay takes ALL or level names"), std::string::npos) << c.arg;
     EXPECT_NE(error.find(c.named), std::string::npos) << error;
   }
 }

@@ -56,6 +56,49 @@ TEST(AutoplayRunTest, PlaysWeightLiftingBackToTheMapAndTheNextRunStartsFromThatP
   EXPECT_EQ(second["progress"]["autoplay"]["results"][0]["age"], 5);
 }
 
+TEST(AutoplayRunTest, AllPlaysTheWholeMapFromAFreshFolderWithoutAddingKilocalories) {
+  const auto dir = std::filesystem::temp_directory_path() / "flumo-autoplay-all";
+  std::filesystem::remove_all(dir);
+  const auto report = dir.string() + "-r.json";
+  const std::string command = std::string(FLUMO_EXE) +
+                              " --headless --autoplay=ALL --frames 400000 --data-dir " +
+                              dir.string() + " --report " + report + " 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(report);
+  const nlohmann::json run = nlohmann::json::parse(in);
+  const nlohmann::json& progress = run["progress"];
+  const nlohmann::json& autoplay = progress["autoplay"];
+  EXPECT_TRUE(autoplay["finished"].get<bool>()) << autoplay.dump(2);
+  EXPECT_EQ(autoplay["kkal_added"], 0);
+  EXPECT_EQ(run["active_scene"], "MapScene");
+  EXPECT_EQ(run["log"]["errors"], 0) << run["log"].dump(2);
+  EXPECT_LT(run["frames"].get<long>(), 400000) << "ended by itself";
+  // Each level is either played, with the fields of its kind, or skipped with a reason.
+  for (const auto& [level, stars] : progress["stars"].items()) {
+    const bool story = level == "FIRST_CUT_SCENE" || level == "SECOND_CUT_SCENE";
+    int plays = 0;
+    for (const nlohmann::json& result : autoplay["results"])
+      if (result["level"] == level) {
+        ++plays;
+        EXPECT_GT(result["seconds"].get<double>(), 0) << level;
+        EXPECT_EQ(result.contains("stars"), !story) << result.dump();
+      }
+    int skips = 0;
+    for (const nlohmann::json& skip : autoplay["skipped"])
+      if (skip["level"] == level) ++skips;
+    EXPECT_EQ(plays > 0, skips == 0) << level << "\n" << autoplay.dump(2);
+    if (plays > 0 && !story) {
+      EXPECT_GE(stars.get<int>(), 1) << level;
+    }
+  }
+  // Built today, with their pilots.
+  for (const char* level :
+       {"RUNNING", "WEIGHT_LIFTING", "KICK_BOXING", "TIRE_RUNNING", "OBSTACLES_RUNNING"})
+    EXPECT_GE(progress["stars"][level].get<int>(), 1) << level;
+  std::filesystem::remove_all(dir);
+  std::filesystem::remove(report);
+}
+
 TEST(AutoplayRunTest, WithoutAutoplayTheReportStillShowsTheStoredProgressAndTheAgeMode) {
   const auto dir = std::filesystem::temp_directory_path() / "flumo-progress-report";
   std::filesystem::remove_all(dir);
