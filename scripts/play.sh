@@ -18,13 +18,12 @@ for arg in "$@"; do
   esac
 done
 
-echo "No display found: the game plays itself headless (weight lifting), then reports."
-# A folder of its own, so the demonstration leaves the player's saves alone.
+echo "No display found: the game plays the whole map itself headless, then reports."
+# Autoplay saves into a scratch folder of its own, so the player's saves stay as they were.
 report=build/last-run.json
 rm -f "$report"
 status=0
-./build/app/flumo --headless --autoplay --frames 20000 --data-dir build/autoplay-data \
-  --report "$report" "$@" || status=$?
+./build/app/flumo --headless --autoplay=ALL --frames 400000 --report "$report" "$@" || status=$?
 if [ -f "$report" ]; then
   echo "Run report: $report"
 fi

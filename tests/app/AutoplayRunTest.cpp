@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -73,28 +74,24 @@ TEST(AutoplayRunTest, AllPlaysTheWholeMapFromAFreshFolderWithoutAddingKilocalori
   EXPECT_EQ(run["active_scene"], "MapScene");
   EXPECT_EQ(run["log"]["errors"], 0) << run["log"].dump(2);
   EXPECT_LT(run["frames"].get<long>(), 400000) << "ended by itself";
-  // Each level is either played, with the fields of its kind, or skipped with a reason.
-  for (const auto& [level, stars] : progress["stars"].items()) {
+  EXPECT_TRUE(autoplay["skipped"].empty()) << autoplay["skipped"].dump(2);
+  // Every level once, in map order: the two stories with their length, the games with a star.
+  std::vector<std::string> order;
+  for (const nlohmann::json& result : autoplay["results"]) {
+    const std::string level = result["level"];
+    order.push_back(level);
+    EXPECT_GT(result["seconds"].get<double>(), 0) << level;
     const bool story = level == "FIRST_CUT_SCENE" || level == "SECOND_CUT_SCENE";
-    int plays = 0;
-    for (const nlohmann::json& result : autoplay["results"])
-      if (result["level"] == level) {
-        ++plays;
-        EXPECT_GT(result["seconds"].get<double>(), 0) << level;
-        EXPECT_EQ(result.contains("stars"), !story) << result.dump();
-      }
-    int skips = 0;
-    for (const nlohmann::json& skip : autoplay["skipped"])
-      if (skip["level"] == level) ++skips;
-    EXPECT_EQ(plays > 0, skips == 0) << level << "\n" << autoplay.dump(2);
-    if (plays > 0 && !story) {
-      EXPECT_GE(stars.get<int>(), 1) << level;
+    EXPECT_EQ(result.contains("stars"), !story) << result.dump();
+    if (!story) {
+      EXPECT_GE(result["stars"].get<int>(), 1) << level;
+      EXPECT_GE(progress["stars"][level].get<int>(), 1) << level;
     }
   }
-  // Built today, with their pilots.
-  for (const char* level :
-       {"RUNNING", "WEIGHT_LIFTING", "KICK_BOXING", "TIRE_RUNNING", "OBSTACLES_RUNNING"})
-    EXPECT_GE(progress["stars"][level].get<int>(), 1) << level;
+  EXPECT_EQ(order, (std::vector<std::string>{
+                       "FIRST_CUT_SCENE", "RUNNING", "JUMPING_ROPES", "EXERSIZE_BIKE",
+                       "WEIGHT_LIFTING", "KICK_BOXING", "HORIZONTAL_BAR", "TIRE_RUNNING",
+                       "OBSTACLES_RUNNING", "BONUS_GAME", "SECOND_CUT_SCENE"}));
   std::filesystem::remove_all(dir);
   std::filesystem::remove(report);
 }
