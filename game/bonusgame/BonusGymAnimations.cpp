@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimationClipBuilder.h"
 #include "engine/anim/AnimatorController.h"
+#include "game/common/FlumoPoses.h"
 
 namespace {
 
@@ -184,13 +185,8 @@ std::shared_ptr<const Engine::AnimationClip> Idle() {
   AnimationClipBuilder clip("idle");
   Rest(clip, 0);
   Rest(clip, 2.5f);
-  clip.Scale("belly", 0, {1, 1, 1}, Interpolation::Smooth)
-      .Scale("belly", 1.25f, {1.03f, 1.04f, 1}, Interpolation::Smooth)
-      .Scale("belly", 2.5f, {1, 1, 1})
-      .Active("eyelids_closed", 0, false)
-      .Active("eyelids_closed", 2.3f, true)
-      .Active("eyelids_closed", 2.45f, false);
-  return clip.Length(2.5f).Loop().Build();
+  FlumoPoses::Blink(FlumoPoses::Breathe(clip));
+  return clip.Length(FlumoPoses::kBreathLength).Loop().Build();
 }
 
 std::shared_ptr<const Engine::AnimatorController> Build() {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationClipBuilder.h"
 #include "engine/anim/AnimatorController.h"
+#include "game/common/FlumoPoses.h"
 
 namespace {
 
@@ -10,19 +11,12 @@ using Engine::Interpolation;
 using Engine::Vector3;
 
 // The rig's joints (assets/Sprites/Characters/Flumo/rig.json).
-constexpr Vector3 kPupilLeft{-0.27f, 2.4f, 0};
-constexpr Vector3 kPupilRight{0.27f, 2.4f, 0};
 constexpr float kStride = 36;
 constexpr float kArmPump = 46;
 constexpr float kStep = 0.16f;
 constexpr float kBob = 0.12f;
 constexpr float kArmsUp = 140;
 constexpr float kLeap = 0.35f;
-
-AnimationClipBuilder& Pupils(AnimationClipBuilder& clip, float time, Vector3 offset) {
-  return clip.Position("pupil_left", time, kPupilLeft + offset)
-      .Position("pupil_right", time, kPupilRight + offset);
-}
 
 AnimationClipBuilder& Arms(AnimationClipBuilder& clip, float time, float left, float right,
                            Interpolation ease = Interpolation::Smooth) {
@@ -37,14 +31,6 @@ AnimationClipBuilder& Stride(AnimationClipBuilder& clip, float time, float side)
   return Arms(clip, time, side * kArmPump, side * kArmPump);
 }
 
-std::shared_ptr<const Engine::AnimationClip> Idle() {
-  AnimationClipBuilder clip("idle");
-  clip.Scale("belly", 0, {1, 1, 1}, Interpolation::Smooth)
-      .Scale("belly", 1.25f, {1.03f, 1.04f, 1}, Interpolation::Smooth)
-      .Scale("belly", 2.5f, {1, 1, 1});
-  return clip.Length(2.5f).Loop().Build();
-}
-
 std::shared_ptr<const Engine::AnimationClip> Run() {
   AnimationClipBuilder clip("run");
   Stride(clip, 0, 1);
@@ -53,7 +39,7 @@ std::shared_ptr<const Engine::AnimationClip> Run() {
   for (int i = 0; i <= 4; ++i)
     clip.Position("", static_cast<float>(i) * kStep / 2, {0, i % 2 == 1 ? kBob : 0, 0},
                   Interpolation::Smooth);
-  Pupils(clip, 0, {0.06f, 0.03f, 0});
+  FlumoPoses::Look(clip, 0, {0.06f, 0.03f, 0});
   clip.Active("mouth_talk", 0, false).Active("mouth_idle", 0, true);
   return clip.Length(2 * kStep).Loop().Build();
 }
@@ -72,7 +58,7 @@ std::shared_ptr<const Engine::AnimationClip> Leap() {
       .Active("mouth_idle", 0, false);
   Arms(clip, 0, 0, 0);
   Arms(clip, kLeap * 0.5f, -kArmsUp, kArmsUp, Interpolation::Linear);
-  Pupils(clip, 0, {0, 0.06f, 0});
+  FlumoPoses::Look(clip, 0, {0, 0.06f, 0});
   return clip.Length(kLeap).Build();
 }
 
@@ -90,13 +76,13 @@ std::shared_ptr<const Engine::AnimationClip> Stand() {
       .Active("eyelids_closed", 0, false)
       .Active("eyelids_closed", 1.05f, true)
       .Active("eyelids_closed", 1.15f, false);
-  Pupils(clip, 0, {0, 0, 0});
+  FlumoPoses::Look(clip, 0, {0, 0, 0});
   return clip.Length(1.2f).Loop().Build();
 }
 
 std::shared_ptr<const Engine::AnimatorController> Build() {
   auto controller = std::make_shared<Engine::AnimatorController>();
-  controller->AddState("idle", Idle())
+  controller->AddState("idle", FlumoPoses::Idle(false))
       .AddState("run", Run())
       .AddState("jump_idle", Leap())
       .AddState("stand", Stand());

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationClipBuilder.h"
 #include "engine/anim/AnimatorController.h"
+#include "game/common/FlumoPoses.h"
 
 namespace {
 
@@ -36,17 +37,6 @@ AnimationClipBuilder& Effort(AnimationClipBuilder& clip) {
       .Active("mouth_talk", kBack, false)
       .Active("mouth_idle", kBack, true)
       .Active("eyelids_half", kBack, false);
-}
-
-std::shared_ptr<const Engine::AnimationClip> Idle() {
-  AnimationClipBuilder clip("idle");
-  clip.Scale("belly", 0, {1, 1, 1}, Interpolation::Smooth)
-      .Scale("belly", 1.25f, {1.03f, 1.04f, 1}, Interpolation::Smooth)
-      .Scale("belly", 2.5f, {1, 1, 1})
-      .Active("eyelids_closed", 0, false)
-      .Active("eyelids_closed", 2.3f, true)
-      .Active("eyelids_closed", 2.45f, false);
-  return clip.Length(2.5f).Loop().Build();
 }
 
 // Fists up, bouncing on his toes.
@@ -95,7 +85,7 @@ std::shared_ptr<const Engine::AnimationClip> Kick(const char* name, float raised
 
 std::shared_ptr<const Engine::AnimatorController> Build() {
   auto controller = std::make_shared<Engine::AnimatorController>();
-  controller->AddState("idle", Idle())
+  controller->AddState("idle", FlumoPoses::Idle())
       .AddState("boxingIdle", GuardIdle())
       .AddState("hitOne", Kick("hitOne", 72, 9))
       .AddState("hitTwo", Punch("hitTwo", 62, 7))

@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationClipBuilder.h"
 #include "engine/anim/AnimatorController.h"
+#include "game/common/FlumoPoses.h"
 
 namespace {
 
@@ -48,14 +49,6 @@ AnimationClipBuilder& Limbs(AnimationClipBuilder& clip, const char* left, const 
                             float time, float degrees) {
   return clip.Euler(left, time, {0, 0, degrees}, Interpolation::Smooth)
       .Euler(right, time, {0, 0, -degrees}, Interpolation::Smooth);
-}
-
-std::shared_ptr<const Engine::AnimationClip> Idle() {
-  AnimationClipBuilder clip("idle");
-  clip.Scale("belly", 0, {1, 1, 1}, Interpolation::Smooth)
-      .Scale("belly", 1.25f, {1.03f, 1.04f, 1}, Interpolation::Smooth)
-      .Scale("belly", 2.5f, {1, 1, 1});
-  return clip.Length(2.5f).Loop().Build();
 }
 
 // On the spot: legs and arms swing in turn, the body bobs twice a stride.
@@ -132,7 +125,7 @@ std::shared_ptr<const Engine::AnimationClip> Fall() {
 
 std::shared_ptr<const Engine::AnimatorController> Build() {
   auto controller = std::make_shared<Engine::AnimatorController>();
-  controller->AddState("idle", Idle())
+  controller->AddState("idle", FlumoPoses::Idle(false))
       .AddState("run", Run())
       .AddState("jump", Jump())
       .AddState("fall", Fall());

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationClipBuilder.h"
 #include "engine/anim/AnimatorController.h"
+#include "game/common/FlumoPoses.h"
 
 namespace {
 
@@ -10,8 +11,6 @@ using Engine::Interpolation;
 using Engine::Vector3;
 
 // The rig's joints (assets/Sprites/Characters/Flumo/rig.json).
-constexpr Vector3 kPupilLeft{-0.27f, 2.4f, 0};
-constexpr Vector3 kPupilRight{0.27f, 2.4f, 0};
 // Seated, he rests on his hips.
 constexpr float kHipHeight = 0.9f;
 constexpr float kStride = 32;
@@ -19,28 +18,12 @@ constexpr float kArmSwing = 38;
 constexpr float kStep = 0.2f;
 constexpr float kBob = 0.09f;
 
-AnimationClipBuilder& Look(AnimationClipBuilder& clip, float time, Vector3 offset) {
-  return clip.Position("pupil_left", time, kPupilLeft + offset)
-      .Position("pupil_right", time, kPupilRight + offset);
-}
-
 // Legs and arms swing against each other; he bobs up with every step.
 AnimationClipBuilder& Stride(AnimationClipBuilder& clip, float time, float side) {
   return clip.Euler("leg_left", time, {0, 0, side * kStride}, Interpolation::Smooth)
       .Euler("leg_right", time, {0, 0, -side * kStride}, Interpolation::Smooth)
       .Euler("arm_left", time, {0, 0, -side * kArmSwing}, Interpolation::Smooth)
       .Euler("arm_right", time, {0, 0, -side * kArmSwing}, Interpolation::Smooth);
-}
-
-std::shared_ptr<const Engine::AnimationClip> Idle() {
-  AnimationClipBuilder clip("idle");
-  clip.Scale("belly", 0, {1, 1, 1}, Interpolation::Smooth)
-      .Scale("belly", 1.25f, {1.03f, 1.04f, 1}, Interpolation::Smooth)
-      .Scale("belly", 2.5f, {1, 1, 1})
-      .Active("eyelids_closed", 0, false)
-      .Active("eyelids_closed", 2.3f, true)
-      .Active("eyelids_closed", 2.45f, false);
-  return clip.Length(2.5f).Loop().Build();
 }
 
 std::shared_ptr<const Engine::AnimationClip> Run() {
@@ -51,7 +34,7 @@ std::shared_ptr<const Engine::AnimationClip> Run() {
   for (int i = 0; i <= 4; ++i)
     clip.Position("", static_cast<float>(i) * kStep / 2, {0, i % 2 == 1 ? kBob : 0, 0},
                   Interpolation::Smooth);
-  Look(clip, 0, {0.06f, 0.02f, 0});
+  FlumoPoses::Look(clip, 0, {0.06f, 0.02f, 0});
   clip.Active("mouth_talk", 0, true).Active("mouth_idle", 0, false);
   return clip.Length(2 * kStep).Loop().Build();
 }
@@ -86,13 +69,13 @@ std::shared_ptr<const Engine::AnimationClip> Fall() {
       .Active("eyelids_closed", 0.75f, false)
       .Active("mouth_talk", 0, true)
       .Active("mouth_idle", 0, false);
-  Look(clip, 0, {0, 0.07f, 0});
+  FlumoPoses::Look(clip, 0, {0, 0.07f, 0});
   return clip.Length(1.15f).Build();
 }
 
 std::shared_ptr<const Engine::AnimatorController> Build() {
   auto controller = std::make_shared<Engine::AnimatorController>();
-  controller->AddState("idle", Idle()).AddState("run", Run()).AddState("fall", Fall());
+  controller->AddState("idle", FlumoPoses::Idle()).AddState("run", Run()).AddState("fall", Fall());
   controller->AddTransition("idle", "run").WhenBool("isRunning", true).CrossFade(0.1f);
   controller->AddTransition("run", "idle").WhenBool("isRunning", false).CrossFade(0.2f);
   for (const char* from : {"idle", "run"})

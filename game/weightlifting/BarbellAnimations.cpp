@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationClipBuilder.h"
 #include "engine/anim/AnimatorController.h"
+#include "game/common/FlumoPoses.h"
 
 namespace {
 
@@ -13,14 +14,7 @@ constexpr Vector3 kBarLow = BarbellAnimations::BAR_ON_FLOOR;
 constexpr Vector3 kBarHigh = BarbellAnimations::BAR_OVERHEAD;
 constexpr float kRaised = BarbellAnimations::ARMS_RAISED;
 // The rig's joints (assets/Sprites/Characters/Flumo/rig.json).
-constexpr Vector3 kPupilLeft{-0.27f, 2.4f, 0};
-constexpr Vector3 kPupilRight{0.27f, 2.4f, 0};
 constexpr Vector3 kBody{0, 1.22f, 0};
-
-AnimationClipBuilder& Look(AnimationClipBuilder& clip, float time, Vector3 offset) {
-  return clip.Position("pupil_left", time, kPupilLeft + offset)
-      .Position("pupil_right", time, kPupilRight + offset);
-}
 
 AnimationClipBuilder& Arms(AnimationClipBuilder& clip, float time, float raised,
                            Interpolation interpolation = Interpolation::Linear) {
@@ -28,21 +22,10 @@ AnimationClipBuilder& Arms(AnimationClipBuilder& clip, float time, float raised,
       .Euler("arm_right", time, {0, 0, raised}, interpolation);
 }
 
-std::shared_ptr<const Engine::AnimationClip> Idle() {
-  AnimationClipBuilder clip("idle");
-  clip.Scale("belly", 0, {1, 1, 1}, Interpolation::Smooth)
-      .Scale("belly", 1.25f, {1.03f, 1.04f, 1}, Interpolation::Smooth)
-      .Scale("belly", 2.5f, {1, 1, 1})
-      .Active("eyelids_closed", 0, false)
-      .Active("eyelids_closed", 2.3f, true)
-      .Active("eyelids_closed", 2.45f, false);
-  return clip.Length(2.5f).Loop().Build();
-}
-
 // Bent a little over the bar, eyes on it.
 std::shared_ptr<const Engine::AnimationClip> Ready() {
   AnimationClipBuilder clip("ready");
-  Look(clip, 0, {0, -0.07f, 0});
+  FlumoPoses::Look(clip, 0, {0, -0.07f, 0});
   clip.Position("body", 0, kBody + Vector3{0, -0.04f, 0}, Interpolation::Smooth)
       .Position("body", 0.6f, kBody + Vector3{0, -0.08f, 0}, Interpolation::Smooth)
       .Position("body", 1.2f, kBody + Vector3{0, -0.04f, 0})
@@ -61,7 +44,7 @@ std::shared_ptr<const Engine::AnimationClip> Tremor() {
         .Euler("barbell", at, {0, 0, i % 2 == 0 ? 0.0f : (i % 4 == 1 ? 3.0f : -3.0f)});
     Arms(clip, at, lifts[i] * 40 - 8);
   }
-  Look(clip, 0, {0, 0.05f, 0});
+  FlumoPoses::Look(clip, 0, {0, 0.05f, 0});
   clip.Active("eyelids_half", 0, true).Active("mouth_talk", 0, true).Active("mouth_idle", 0, false);
   return clip.Length(0.3f).Build();
 }
@@ -76,8 +59,8 @@ std::shared_ptr<const Engine::AnimationClip> Lift() {
   Arms(clip, 0.35f, 45, Interpolation::Smooth);
   Arms(clip, 0.8f, kRaised + 6, Interpolation::Smooth);
   Arms(clip, 1, kRaised);
-  Look(clip, 0, {0, 0, 0});
-  Look(clip, 0.8f, {0, 0.07f, 0});
+  FlumoPoses::Look(clip, 0, {0, 0, 0});
+  FlumoPoses::Look(clip, 0.8f, {0, 0.07f, 0});
   clip.Active("mouth_talk", 0.8f, true).Active("mouth_idle", 0.8f, false);
   return clip.Length(1).Build();
 }
@@ -93,7 +76,7 @@ std::shared_ptr<const Engine::AnimationClip> Hold(const char* name, float walk) 
       .Euler("barbell", 0.25f, {0, 0, -lean + 2}, Interpolation::Smooth)
       .Euler("barbell", 0.5f, {0, 0, -lean - 2});
   Arms(clip, 0, kRaised);
-  Look(clip, 0, {walk * 0.07f, 0.03f, 0});
+  FlumoPoses::Look(clip, 0, {walk * 0.07f, 0.03f, 0});
   if (walk != 0)
     clip.Euler("leg_left", 0, {0, 0, 18}, Interpolation::Smooth)
         .Euler("leg_left", 0.25f, {0, 0, -18}, Interpolation::Smooth)
@@ -133,7 +116,7 @@ std::shared_ptr<const Engine::AnimationClip> LetGo() {
 
 std::shared_ptr<const Engine::AnimatorController> Build() {
   auto controller = std::make_shared<Engine::AnimatorController>();
-  controller->AddState("idle", Idle())
+  controller->AddState("idle", FlumoPoses::Idle())
       .AddState("ready", Ready())
       .AddState("tremor", Tremor())
       .AddState("lift", Lift())

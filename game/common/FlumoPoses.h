@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationClipBuilder.h"
+
+// What every scene with Flumo in it animates the same way: his breathing and blinking on the
+// spot, and his pupils (assets/Sprites/Characters/Flumo/rig.json).
+class FlumoPoses {
+ public:
+  static constexpr Engine::Vector3 kPupilLeft{-0.27f, 2.4f, 0};
+  static constexpr Engine::Vector3 kPupilRight{0.27f, 2.4f, 0};
+  static constexpr float kBreathLength = 2.5f;
+
+  // Both pupils `offset` away from rest at `time`.
+  static Engine::AnimationClipBuilder& Look(Engine::AnimationClipBuilder& clip, float time,
+                                            Engine::Vector3 offset);
+  // The belly swells and settles once over kBreathLength.
+  static Engine::AnimationClipBuilder& Breathe(Engine::AnimationClipBuilder& clip);
+  // Eyes shut for a moment near the end of a breath.
+  static Engine::AnimationClipBuilder& Blink(Engine::AnimationClipBuilder& clip);
+  // Standing on the spot: one breath a loop, with a blink unless his eyes must stay still.
+  static std::shared_ptr<const Engine::AnimationClip> Idle(bool blinks = true);
+};
