@@ -34,6 +34,7 @@
 #include "game/common/MenuUi.h"
 #include "game/common/UiParts.h"
 #include "game/common/WorldParts.h"
+#include "game/scenes/LevelControls.h"
 #include "game/shell/FunEffects.h"
 #include "game/shell/LevelShell.h"
 
@@ -53,14 +54,11 @@ constexpr Vector3 kArrows{kFlumoX, 1.6f, 0};
 constexpr int kMachineOrder = -4;
 constexpr int kArrowOrder = 40;
 constexpr Vector2 kTopRight{1, 1};
-constexpr Vector2 kRight{1, 0.5f};
 constexpr Vector2 kBottomRight{1, 0};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kRepetitionBar{-270, -62};
 // Left of the button, clear of the repetition bar above.
 constexpr Vector2 kEffortBar{-330, -40};
-constexpr float kEffortBarScale = 0.75f;
-constexpr Vector2 kFillOffset{0, 2};
 constexpr Vector2 kLeftButton{-390, 140};
 constexpr Vector2 kRightButton{-160, 140};
 constexpr Vector2 kActionButton{-170, 150};
@@ -224,16 +222,7 @@ Engine::SceneObject& BuildPressLieDown(const LevelShell& level) {
       BuildParts(level, Machines::PRESS_LIE_DOWN, "press_lie_down", {kFlumoX + 0.05f, -3.3f, 0});
   auto& machine = Place<PressLieDownProcess>(parts, kFlumo);
   BuildRepetitionBar<PressLieStaticIndicator>(parts.ui.GetTransform(), machine);
-  Engine::Image& frame = MenuUi::Picture("EffortBar", "UI/effort_bar_frame",
-                                         parts.ui.GetTransform(), kRight, kEffortBar);
-  frame.raycast_target = false;
-  Engine::Image& fill =
-      MenuUi::Picture("Fill", "UI/effort_bar_fill", frame.GetTransform(), kCentre, kFillOffset);
-  fill.type = Engine::Image::Type::Filled;
-  fill.fill_method = Engine::Image::FillMethod::Vertical;
-  fill.fill_origin = Engine::Image::FillOrigin::Bottom;
-  fill.SetFillAmount(0);
-  fill.raycast_target = false;
+  Engine::Image& fill = LevelControls::EffortBarIn(parts.ui.GetTransform(), kEffortBar);
   auto& effort = fill.Owner().AddComponent<PressLieDownIndicator>();
   effort.process = &machine;
   machine.effortBar = &effort;

@@ -24,8 +24,13 @@ constexpr float kBounceDuration = 0.25f;
 }  // namespace
 
 Engine::Image& LevelControls::EffortBar(const LevelShell& level) {
-  Engine::Image& frame =
-      MenuUi::Picture("EffortBar", "UI/effort_bar_frame", level.Controls(), kRight, {-90, 110});
+  Engine::Image& fill = EffortBarIn(level.Controls(), {-90, 110});
+  level.HideOnEnd(fill.GetTransform().Parent()->Owner());
+  return fill;
+}
+
+Engine::Image& LevelControls::EffortBarIn(Engine::Transform& parent, Vector2 at) {
+  Engine::Image& frame = MenuUi::Picture("EffortBar", "UI/effort_bar_frame", parent, kRight, at);
   frame.raycast_target = false;
   Engine::Image& fill =
       MenuUi::Picture("Fill", "UI/effort_bar_fill", frame.GetTransform(), kCentre, kFillOffset);
@@ -34,7 +39,6 @@ Engine::Image& LevelControls::EffortBar(const LevelShell& level) {
   fill.fill_origin = Engine::Image::FillOrigin::Bottom;
   fill.SetFillAmount(0);
   fill.raycast_target = false;
-  level.HideOnEnd(frame.Owner());
   return fill;
 }
 

@@ -7,6 +7,7 @@
 namespace Engine {
 class Image;
 class SceneObject;
+class Transform;
 }  // namespace Engine
 
 class LevelShell;
@@ -17,6 +18,8 @@ class LevelControls {
  public:
   // The bar's fill picture, empty; the level adds its bar component to it.
   static Engine::Image& EffortBar(const LevelShell& level);
+  // The same bar under `parent`, `at` reference pixels from its right edge, left visible.
+  static Engine::Image& EffortBarIn(Engine::Transform& parent, Engine::Vector2 at);
   // A button under the bar unless placed elsewhere (reference pixels from the bottom right).
   static Engine::SceneObject& TapButton(const LevelShell& level, const std::string& name,
                                         const std::string& sprite, Engine::Event<>::Handler click,

@@ -9,6 +9,7 @@
 #include "game/common/CharacterRig.h"
 #include "game/common/MenuUi.h"
 #include "game/common/WorldParts.h"
+#include "game/scenes/LevelControls.h"
 #include "game/shell/LevelShell.h"
 #include "game/weightlifting/BarbellAnimations.h"
 #include "game/weightlifting/WeightIndicator.h"
@@ -29,11 +30,7 @@ constexpr int kMarkOrder = 40;
 constexpr Vector3 kMarkLeft{-2.1f, 1.3f, 0};
 constexpr Vector3 kMarkRight{2.1f, 1.3f, 0};
 constexpr Vector3 kScoreOrigin{0, 3.2f, 0};
-constexpr Vector2 kRight{1, 0.5f};
 constexpr Vector2 kBottomRight{1, 0};
-constexpr Vector2 kCentre{0.5f, 0.5f};
-// The fill sits in the frame's cavity, 2 px above its centre.
-constexpr Vector2 kFillOffset{0, 2};
 constexpr float kLiftButtonScale = 1.1f;
 constexpr Vector3 kBounce{0.12f, 0.12f, 0};
 constexpr float kBounceDuration = 0.25f;
@@ -77,21 +74,6 @@ Engine::SceneObject& BuildFlumo(const LevelShell& level, WeightLiftProcess& proc
 }
 
 // The effort bar on the right, filling from the bottom.
-Engine::SceneObject& BuildEffortBar(Engine::RectTransform& controls) {
-  Engine::Image& frame =
-      MenuUi::Picture("EffortBar", "UI/effort_bar_frame", controls, kRight, {-90, 110});
-  frame.raycast_target = false;
-  Engine::Image& fill =
-      MenuUi::Picture("Fill", "UI/effort_bar_fill", frame.GetTransform(), kCentre, kFillOffset);
-  fill.type = Engine::Image::Type::Filled;
-  fill.fill_method = Engine::Image::FillMethod::Vertical;
-  fill.fill_origin = Engine::Image::FillOrigin::Bottom;
-  fill.SetFillAmount(0);
-  fill.raycast_target = false;
-  fill.Owner().AddComponent<WeightIndicator>();
-  return frame.Owner();
-}
-
 // A big button under the bar; every tap gives it a little bounce.
 Engine::SceneObject& BuildLiftButton(Engine::RectTransform& controls, WeightLiftProcess& process) {
   Engine::Image& picture = MenuUi::Picture("LiftButton", "UI/button_lift", controls, kBottomRight,
@@ -117,10 +99,9 @@ void WeightLiftingScene::Build() {
   process.trainer = &level.Trainer();
   process.gameBounds = BuildBounds(level.World());
   process.hero = &BuildFlumo(level, process);
-  Engine::SceneObject& bar = BuildEffortBar(level.Controls());
+  LevelControls::EffortBar(level).Owner().AddComponent<WeightIndicator>();
   Engine::SceneObject& lift = BuildLiftButton(level.Controls(), process);
   process.liftingUpUI = &lift;
-  level.HideOnEnd(bar);
   level.HideOnEnd(lift);
   level.Open();
 }
