@@ -50,12 +50,7 @@ def background():
     w, h = BACKGROUND
     defs = svg.linear_gradient("gymWindow", [(0, P.SKY), (100, P.SKY_LIGHT)])
     floor_y = 760
-    shapes = [svg.rect(0, 0, w, h, P.flat(WALL))]
-    shapes += [svg.rect(x, 0, 60, 600, P.flat(WALL_STRIPE)) for x in range(30, w, 120)]
-    shapes += [svg.rect(0, 600, w, h - 600, P.flat(PANEL)),
-               svg.rect(0, 586, w, 26, P.solid(PANEL_DEEP)),
-               svg.rect(-10, floor_y - 30, w + 20, 40, P.solid(P.WHITE))]
-    shapes += [svg.rect(x, 640, 220, 90, P.line(5, PANEL_DEEP), r=14) for x in range(40, w, 280)]
+    shapes = gym.hall(w, h, floor_y, WALL, WALL_STRIPE, PANEL, PANEL_DEEP)
     shapes += gym.window(420, 110, 380, 330) + gym.window(1600, 110, 380, 330)
     shapes += gym.clock(1200, 170, 64)
     shapes += gym.poster(880, 150, 200, 230, "#FFE27A",

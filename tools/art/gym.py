@@ -79,16 +79,23 @@ def rack(x, floor_y):
     return frame + shelves + bells
 
 
+def hall(w, h, floor_y, wall=WALL, stripe=WALL_STRIPE, panel=PANEL, panel_deep=PANEL_DEEP):
+    """The striped wall, the panelled dado and the skirting every gym room shares, in the
+    room's own colours."""
+    shapes = [svg.rect(0, 0, w, h, P.flat(wall))]
+    shapes += [svg.rect(x, 0, 60, 600, P.flat(stripe)) for x in range(30, w, 120)]
+    shapes += [svg.rect(0, 600, w, h - 600, P.flat(panel)),
+               svg.rect(0, 586, w, 26, P.solid(panel_deep)),
+               svg.rect(-10, floor_y - 30, w + 20, 40, P.solid(P.WHITE))]
+    shapes += [svg.rect(x, 640, 220, 90, P.line(5, panel_deep), r=14) for x in range(40, w, 280)]
+    return shapes
+
+
 def background():
     w, h = BACKGROUND
     defs = svg.linear_gradient("gymWindow", [(0, P.SKY), (100, P.SKY_LIGHT)])
     floor_y = 760
-    shapes = [svg.rect(0, 0, w, h, P.flat(WALL))]
-    shapes += [svg.rect(x, 0, 60, 600, P.flat(WALL_STRIPE)) for x in range(30, w, 120)]
-    shapes += [svg.rect(0, 600, w, h - 600, P.flat(PANEL)),
-               svg.rect(0, 586, w, 26, P.solid(PANEL_DEEP)),
-               svg.rect(-10, floor_y - 30, w + 20, 40, P.solid(P.WHITE))]
-    shapes += [svg.rect(x, 640, 220, 90, P.line(5, PANEL_DEEP), r=14) for x in range(40, w, 280)]
+    shapes = hall(w, h, floor_y)
     shapes += window(560, 120, 440, 360) + window(1400, 120, 440, 360)
     shapes += wall_bars(130, 140, floor_y - 30) + clock(1200, 200, 70)
     shapes += poster(1090, 330, 220, 180, P.SKY_LIGHT,
