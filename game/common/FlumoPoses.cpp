@@ -27,3 +27,21 @@ std::shared_ptr<const Engine::AnimationClip> FlumoPoses::Idle(bool blinks) {
   if (blinks) Blink(clip);
   return clip.Length(kBreathLength).Loop().Build();
 }
+
+std::shared_ptr<const Engine::AnimationClip> FlumoPoses::Run(const RunStyle& style) {
+  AnimationClipBuilder clip("run");
+  for (int i = 0; i <= 2; ++i) {
+    const float time = static_cast<float>(i) * style.step;
+    const float side = i % 2 == 0 ? 1.0f : -1.0f;
+    clip.Euler("leg_left", time, {0, 0, side * style.stride}, Interpolation::Smooth)
+        .Euler("leg_right", time, {0, 0, -side * style.stride}, Interpolation::Smooth)
+        .Euler("arm_left", time, {0, 0, side * style.arm_swing}, Interpolation::Smooth)
+        .Euler("arm_right", time, {0, 0, side * style.arm_swing}, Interpolation::Smooth);
+  }
+  for (int i = 0; i <= 4; ++i)
+    clip.Position("", static_cast<float>(i) * style.step / 2, {0, i % 2 == 1 ? style.bob : 0, 0},
+                  Interpolation::Smooth);
+  Look(clip, 0, style.look);
+  clip.Active("mouth_talk", 0, style.talking).Active("mouth_idle", 0, !style.talking);
+  return clip.Length(2 * style.step).Loop().Build();
+}

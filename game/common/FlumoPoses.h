@@ -8,6 +8,17 @@
 // spot, and his pupils (assets/Sprites/Characters/Flumo/rig.json).
 class FlumoPoses {
  public:
+  // How he runs on the spot: legs swing against each other, the arms with them, and he bobs up
+  // with every step.
+  struct RunStyle {
+    float stride;     // degrees each leg swings
+    float arm_swing;  // degrees both arms swing with the left leg (negative: against it)
+    float step;       // seconds a step
+    float bob;        // world units he rises in the middle of a step
+    Engine::Vector3 look;
+    bool talking;
+  };
+
   static constexpr Engine::Vector3 kPupilLeft{-0.27f, 2.4f, 0};
   static constexpr Engine::Vector3 kPupilRight{0.27f, 2.4f, 0};
   static constexpr float kBreathLength = 2.5f;
@@ -21,4 +32,6 @@ class FlumoPoses {
   static Engine::AnimationClipBuilder& Blink(Engine::AnimationClipBuilder& clip);
   // Standing on the spot: one breath a loop, with a blink unless his eyes must stay still.
   static std::shared_ptr<const Engine::AnimationClip> Idle(bool blinks = true);
+  // "run": two steps a loop.
+  static std::shared_ptr<const Engine::AnimationClip> Run(const RunStyle& style);
 };

@@ -11,10 +11,6 @@ using Engine::Interpolation;
 using Engine::Vector3;
 
 // The rig's joints (assets/Sprites/Characters/Flumo/rig.json).
-constexpr float kStride = 36;
-constexpr float kArmPump = 46;
-constexpr float kStep = 0.16f;
-constexpr float kBob = 0.12f;
 constexpr float kArmsUp = 140;
 constexpr float kLeap = 0.35f;
 
@@ -24,25 +20,8 @@ AnimationClipBuilder& Arms(AnimationClipBuilder& clip, float time, float left, f
       .Euler("arm_right", time, {0, 0, right}, ease);
 }
 
-// Legs swing against each other, the arms pump, and he bobs up with every step.
-AnimationClipBuilder& Stride(AnimationClipBuilder& clip, float time, float side) {
-  clip.Euler("leg_left", time, {0, 0, side * kStride}, Interpolation::Smooth)
-      .Euler("leg_right", time, {0, 0, -side * kStride}, Interpolation::Smooth);
-  return Arms(clip, time, side * kArmPump, side * kArmPump);
-}
-
-std::shared_ptr<const Engine::AnimationClip> Run() {
-  AnimationClipBuilder clip("run");
-  Stride(clip, 0, 1);
-  Stride(clip, kStep, -1);
-  Stride(clip, 2 * kStep, 1);
-  for (int i = 0; i <= 4; ++i)
-    clip.Position("", static_cast<float>(i) * kStep / 2, {0, i % 2 == 1 ? kBob : 0, 0},
-                  Interpolation::Smooth);
-  FlumoPoses::Look(clip, 0, {0.06f, 0.03f, 0});
-  clip.Active("mouth_talk", 0, false).Active("mouth_idle", 0, true);
-  return clip.Length(2 * kStep).Loop().Build();
-}
+// Quicker and longer than on the treadmill, the arms pumping with the legs.
+constexpr FlumoPoses::RunStyle kRun{36, 46, 0.16f, 0.12f, {0.06f, 0.03f, 0}, false};
 
 // Legs tucked and arms flung up on the way up, feet down again for the landing.
 std::shared_ptr<const Engine::AnimationClip> Leap() {
@@ -83,7 +62,7 @@ std::shared_ptr<const Engine::AnimationClip> Stand() {
 std::shared_ptr<const Engine::AnimatorController> Build() {
   auto controller = std::make_shared<Engine::AnimatorController>();
   controller->AddState("idle", FlumoPoses::Idle(false))
-      .AddState("run", Run())
+      .AddState("run", FlumoPoses::Run(kRun))
       .AddState("jump_idle", Leap())
       .AddState("stand", Stand());
   controller->AddTransition("idle", "run").WhenBool("isRunning", true).CrossFade(0.1f);

@@ -13,31 +13,9 @@ using Engine::Vector3;
 // The rig's joints (assets/Sprites/Characters/Flumo/rig.json).
 // Seated, he rests on his hips.
 constexpr float kHipHeight = 0.9f;
-constexpr float kStride = 32;
-constexpr float kArmSwing = 38;
-constexpr float kStep = 0.2f;
-constexpr float kBob = 0.09f;
 
-// Legs and arms swing against each other; he bobs up with every step.
-AnimationClipBuilder& Stride(AnimationClipBuilder& clip, float time, float side) {
-  return clip.Euler("leg_left", time, {0, 0, side * kStride}, Interpolation::Smooth)
-      .Euler("leg_right", time, {0, 0, -side * kStride}, Interpolation::Smooth)
-      .Euler("arm_left", time, {0, 0, -side * kArmSwing}, Interpolation::Smooth)
-      .Euler("arm_right", time, {0, 0, -side * kArmSwing}, Interpolation::Smooth);
-}
-
-std::shared_ptr<const Engine::AnimationClip> Run() {
-  AnimationClipBuilder clip("run");
-  Stride(clip, 0, 1);
-  Stride(clip, kStep, -1);
-  Stride(clip, 2 * kStep, 1);
-  for (int i = 0; i <= 4; ++i)
-    clip.Position("", static_cast<float>(i) * kStep / 2, {0, i % 2 == 1 ? kBob : 0, 0},
-                  Interpolation::Smooth);
-  FlumoPoses::Look(clip, 0, {0.06f, 0.02f, 0});
-  clip.Active("mouth_talk", 0, true).Active("mouth_idle", 0, false);
-  return clip.Length(2 * kStep).Loop().Build();
-}
+// Arms against the legs, puffing as he goes.
+constexpr FlumoPoses::RunStyle kRun{32, -38, 0.2f, 0.09f, {0.06f, 0.02f, 0}, true};
 
 // Up in the air, down on his bottom with a bounce, eyes shut; then back on his feet.
 std::shared_ptr<const Engine::AnimationClip> Fall() {
@@ -75,7 +53,9 @@ std::shared_ptr<const Engine::AnimationClip> Fall() {
 
 std::shared_ptr<const Engine::AnimatorController> Build() {
   auto controller = std::make_shared<Engine::AnimatorController>();
-  controller->AddState("idle", FlumoPoses::Idle()).AddState("run", Run()).AddState("fall", Fall());
+  controller->AddState("idle", FlumoPoses::Idle())
+      .AddState("run", FlumoPoses::Run(kRun))
+      .AddState("fall", Fall());
   controller->AddTransition("idle", "run").WhenBool("isRunning", true).CrossFade(0.1f);
   controller->AddTransition("run", "idle").WhenBool("isRunning", false).CrossFade(0.2f);
   for (const char* from : {"idle", "run"})
