@@ -80,7 +80,7 @@ TOLM::SettingsPanel& DialogUi::Settings(Engine::RectTransform& canvas) {
   const std::size_t count = vibration ? kSwitches.size() : kSwitches.size() - 1;
   for (std::size_t i = 0; i < count; ++i) {
     const float slot = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
-    AddSwitch(panel, kSwitches[i], {slot * kSwitchSpacing, -10});
+    AddSwitch(panel, kSwitches[i], {slot * kSwitchSpacing, -45});
   }
   panel.Owner().SetActive(true);
   return panel;

@@ -69,7 +69,7 @@ void BuildQuitQuestion(Engine::RectTransform& canvas) {
   auto& quit = object.AddComponent<TOLM::QuitMenu>();
   quit.panel = &panel;
   quit.message = &UiParts::Label(
-      UiParts::Element("Question", *panel.pannel, {0.5f, 0.5f}, {0, 40}, {520, 90}), 46);
+      UiParts::Element("Question", *panel.pannel, {0.5f, 0.5f}, {0, 40}, {520, 90}), 42);
   quit.message->raycast_target = false;
   quit.accept = &DialogUi::Button(panel, "AcceptButton", "UI/button_accept", {-110, -90});
   quit.cancel = &DialogUi::Button(panel, "CancelButton", "UI/button_cancel", {110, -90});

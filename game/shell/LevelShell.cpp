@@ -43,7 +43,7 @@ constexpr Vector2 kReturnPlace{0, -228};
 constexpr float kReturnScale = 1.15f;
 // Right of the counter's plate, clear of the clock and of every level's own top-right parts.
 constexpr Vector2 kPausePlace{330, -70};
-constexpr std::array<Vector2, 3> kPauseMenuPlaces{{{-170, -20}, {0, -20}, {170, -20}}};
+constexpr std::array<Vector2, 3> kPauseMenuPlaces{{{-170, -45}, {0, -45}, {170, -45}}};
 
 void BuildCamera() {
   Engine::SceneObject& object = Engine::SceneObject::Create("Main Camera");

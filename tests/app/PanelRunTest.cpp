@@ -32,7 +32,11 @@ class PanelRunTest : public ::testing::Test {
     return nlohmann::json::parse(in, nullptr, false);
   }
 
-  const fs::path dir = fs::temp_directory_path() / "flumo-panel-run";
+  // One folder per test: ctest runs them side by side.
+  const fs::path dir =
+      fs::temp_directory_path() /
+      ("flumo-panel-run-" +
+       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(PanelRunTest, EscapeAsksAndAcceptEndsTheRunWithThePrefsSaved) {
@@ -56,7 +60,7 @@ TEST_F(PanelRunTest, EscapeAsksAndAcceptEndsTheRunWithThePrefsSaved) {
 }
 
 // The age button, three slides right, the weight-lifting item; then the pause button at the top
-// left (330 px right, 70 px down) and the menu's resume button (170 px left of, 20 px below the
+// left (330 px right, 70 px down) and the menu's resume button (170 px left of, 45 px below the
 // centre); the end panel's return button 228 px below the centre.
 constexpr const char* kIntoWeightLifting =
     "0 store score0x243 int 2800\n0 screen 1280 720\n38 tap 1028.8 295.2\n111 tap 1186 360\n"
@@ -70,7 +74,7 @@ TEST_F(PanelRunTest, ThePauseButtonPausesWeightLiftingAndAfterResumeTheLevelEnds
   EXPECT_EQ(paused["panels"], nlohmann::json::array({"PausePanel"})) << paused.dump(2);
 
   const nlohmann::json resumed =
-      Run("resumed", std::string(kIntoWeightLifting) + "460 tap 470 340\n4400 tap 640 132\n", 4700);
+      Run("resumed", std::string(kIntoWeightLifting) + "460 tap 470 315\n4400 tap 640 132\n", 4700);
   EXPECT_EQ(resumed["paused"], false);
   EXPECT_EQ(resumed["panels"], nlohmann::json::array());
   EXPECT_EQ(resumed["scene_history"], nlohmann::json::array({"InitScene", "MainMenu", "MapScene",
