@@ -210,4 +210,18 @@ TEST_F(WeightLiftingPauseTest, TheBackKeyTogglesThePauseAndClosesTheSettingsFirs
   EXPECT_FALSE(TOLM::PauseManager::IsPaused()) << "the map is never paused";
 }
 
+TEST_F(WeightLiftingPauseTest, ATapOnThePauseButtonWhileBalancingDoesNotTurnFlumo) {
+  StartOnce();
+  OpenLevel();
+  ASSERT_TRUE(LiftTheBarbell());
+  Balance(0.5);
+  ASSERT_TRUE(Process().IsMoving());
+  // The button is at the top left, far left of Flumo: a tap on the gym there turns him left.
+  if (Process().IsMovingLeft()) harness.Tap(ScreenPointOf(HeroX() + 2, 0));
+  ASSERT_FALSE(Process().IsMovingLeft()) << "walking right first";
+  harness.Tap(ScreenCentreOf("PauseButton"));
+  ASSERT_TRUE(TOLM::PauseManager::IsGamePaused());
+  EXPECT_FALSE(Process().IsMovingLeft()) << "still walking right";
+}
+
 }  // namespace
