@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/runtime/RunState.h"
 #include "engine/time/Time.h"
 #include "foundation/DoSmoothInstruction.h"
 #include "foundation/OrderedViewsManager.h"
@@ -17,6 +18,9 @@ constexpr Engine::Vector3 kShut{0, 0, 0};
 }  // namespace
 
 std::vector<DialoguePanel*> DialoguePanel::open_;
+// The panels of one run are gone with it.
+const Engine::RunState::Registration kRunState{Engine::RunLayer::Ui, "DialoguePanel",
+                                               [] { DialoguePanel::ForgetOpenPanels(); }};
 
 bool DialoguePanel::BackToTopmost() {
   if (open_.empty()) return false;

@@ -46,6 +46,7 @@ class DialoguePanel : public Engine::Component, public IOrderedView {
   // The open panels, in the order they opened.
   static const std::vector<DialoguePanel*>& OpenPanels() { return open_; }
   static std::vector<std::string> OpenPanelNames();
+  static void ForgetOpenPanels() { open_.clear(); }
 
   void OnVisibilityChanged(bool visible) override;
   void Awake() override;
