@@ -5,12 +5,14 @@
 #include "app/ProgressReport.h"
 #include "audio/PlayingSoundsReport.h"
 #include "scenes/LoaderReport.h"
+#include "ui/PanelsReport.h"
 #include "ui/PauseReport.h"
 
 RunReport MakeGameReport() {
   RunReport report;
   report.AddContributor(&TOLM::SceneManagement::AddLoaderReport);
   report.AddContributor(&TOLM::AddPauseReport);
+  report.AddContributor(&TOLM::AddPanelsReport);
   report.AddContributor(
       [](nlohmann::json& r) { r["playing_sounds"] = TOLM::Audio::PlayingSoundsReport(); });
   report.AddContributor(&AddProgressReport);

@@ -15,6 +15,7 @@
 #include "game/map/MapItem.h"
 #include "game/map/MapItemsController.h"
 #include "game/map/MapSlide.h"
+#include "game/menu/BackKeyToScene.h"
 #include "game/shell/Score.h"
 
 namespace {
@@ -185,4 +186,6 @@ void MapScene::Build() {
   Engine::RectTransform& canvas = MenuUi::Canvas("MapCanvas");
   BuildScore(canvas);
   BuildSlider(canvas);
+  Engine::SceneObject::Create("BackKey").AddComponent<BackKeyToScene>().target =
+      TOLM::Scenes::MainMenu;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/CharacterRig.h"
+#include "game/common/DialogUi.h"
 #include "game/common/MenuUi.h"
 #include "game/common/UiParts.h"
 #include "game/shell/Effects.h"
@@ -20,6 +21,10 @@
 #include "game/shell/ScreenOpacity.h"
 #include "game/shell/TrainerAnimations.h"
 #include "game/shell/TrainerController.h"
+#include "scenes/SceneLoader.h"
+#include "ui/PauseButton.h"
+#include "ui/PauseManager.h"
+#include "ui/PausePanel.h"
 
 namespace {
 
@@ -36,6 +41,9 @@ constexpr std::array<Vector2, EndGamePanel::MAX_STARS> kStarPlaces{
 constexpr Vector2 kCounterPlace{40, 60};
 constexpr Vector2 kReturnPlace{0, -228};
 constexpr float kReturnScale = 1.15f;
+// Right of the counter's plate, clear of the clock and of every level's own top-right parts.
+constexpr Vector2 kPausePlace{330, -70};
+constexpr std::array<Vector2, 3> kPauseMenuPlaces{{{-170, -45}, {0, -45}, {170, -45}}};
 
 void BuildCamera() {
   Engine::SceneObject& object = Engine::SceneObject::Create("Main Camera");
@@ -91,6 +99,29 @@ Engine::SceneObject& BuildEndPanel(Engine::RectTransform& canvas, EndGamePanel& 
   return art.Owner();
 }
 
+// Above the end panel, so that the level can be paused at any moment.
+void BuildPauseButton(Engine::RectTransform& canvas) {
+  Engine::Button& button =
+      MenuUi::PictureButton("PauseButton", "UI/button_pause", canvas, kTopLeft, kPausePlace);
+  button.Owner().AddComponent<TOLM::PauseButton>().pause = true;
+}
+
+// Resume, back to the map, settings; the settings panel opens over it.
+void BuildPauseMenu(Engine::RectTransform& canvas) {
+  auto& pause = DialogUi::Build<TOLM::PausePanel>("PausePanel", canvas, "PAUSE");
+  TOLM::SettingsPanel& settings = DialogUi::Settings(canvas);  // drawn above the pause card
+  DialogUi::Button(pause, "ResumeButton", "UI/button_return", kPauseMenuPlaces[0]).onClick.Add([] {
+    TOLM::PauseManager::SetPause(false);
+  });
+  DialogUi::Button(pause, "MapButton", "UI/button_home", kPauseMenuPlaces[1]).onClick.Add([] {
+    TOLM::PauseManager::SetPause(false);
+    TOLM::SceneLoader::SwitchToScene(TOLM::Scenes::MapScene);
+  });
+  DialogUi::Button(pause, "SettingsButton", "UI/button_settings", kPauseMenuPlaces[2])
+      .onClick.Add([&settings] { settings.OpenSettingsPannel(); });
+  pause.Owner().SetActive(true);
+}
+
 }  // namespace
 
 LevelShell LevelShell::Build(float game_time) {
@@ -114,6 +145,8 @@ LevelShell LevelShell::Build(float game_time) {
   shell.AddComponent<ScreenOpacity>().screenOpacity = &BuildDimmer(canvas);
   auto& panel = shell.AddComponent<EndGamePanel>();
   panel.endGamePanel = &BuildEndPanel(canvas, panel);
+  BuildPauseButton(canvas);
+  BuildPauseMenu(canvas);
   level.trainer_ = &BuildTrainer(level.World());
   return level;
 }

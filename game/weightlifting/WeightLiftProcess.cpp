@@ -4,6 +4,7 @@
 #include "engine/format/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "game/indicators/Indicator.h"
 #include "game/shell/EndGamePanel.h"
 #include "game/shell/GameTimer.h"
@@ -119,7 +120,10 @@ void WeightLiftProcess::Steer(bool left) {
 
 void WeightLiftProcess::LevelUpdate() {
   if (!moving_) return;
-  if (Engine::Input::PointerPressed() && mainCamera_ && hero) {
+  // A tap on the interface (the pause button) is not a tap on the gym.
+  Engine::RaycastResult over_ui;
+  if (Engine::Input::PointerPressed() && mainCamera_ && hero &&
+      !Engine::EventSystem::RaycastAll(Engine::Input::PointerPosition(), over_ui)) {
     const Engine::Vector2 pointer = Engine::Input::PointerPosition();
     const float x = mainCamera_->ScreenToWorldPoint({pointer.x, pointer.y, 0}).x;
     Steer(x < hero->GetTransform().Position().x);

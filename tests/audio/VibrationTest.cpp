@@ -99,6 +99,7 @@ class AudioToggleTest : public VibrationTest {
     auto& toggle = object.AddComponent<AudioToggle>();
     toggle.ToggleType = type;
     object.SetActive(true);
+    harness.RunFrames(1);  // a toggle button hears its toggle from its first step
     return toggle;
   }
 };
@@ -125,9 +126,21 @@ TEST_F(AudioToggleTest, TheVibrationSwitchStoresTheChoiceOnAndroid) {
   EXPECT_EQ(PrefsStore::GetInt(Vibration::kPrefsKey, 1), 0);
 }
 
-TEST_F(AudioToggleTest, SwitchesThatAreNotOfferedHideThemselves) {
+TEST_F(AudioToggleTest, TheMusicSwitchShowsAndStoresTheMusicMute) {
   Start();
-  EXPECT_FALSE(MakeToggle(AudioToggle::Toggles::Music).Owner().ActiveSelf());
+  AudioToggle& music = MakeToggle(AudioToggle::Toggles::Music);
+  ASSERT_FALSE(music.toggle->IsOn());
+  music.toggle->SetIsOn(true);
+  for (const auto& group : AudioControllerBase::GetGroups(true)) EXPECT_TRUE(group->IsMuted());
+  for (const auto& group : AudioControllerBase::GetGroups(false)) EXPECT_FALSE(group->IsMuted());
+  EXPECT_FALSE(AudioControllerBase::IsMuted());
+  music.Owner().SetActive(false);
+  music.Owner().SetActive(true);
+  EXPECT_TRUE(music.toggle->IsOn()) << "shown again as stored";
+}
+
+TEST_F(AudioToggleTest, VibrationIsNotOfferedOffAndroid) {
+  Start();
   harness.SetPlatform(RuntimePlatform::WindowsPlayer);
   EXPECT_FALSE(MakeToggle(AudioToggle::Toggles::Vibro).Owner().ActiveSelf());
   Vibration::Vibrate(20);

@@ -223,3 +223,59 @@ def lock(pen):
     hole = pen.circle(0, 12, 8, P.INK) + pen.rect(-4, 14, 8, 16, P.INK, r=3)
     gloss = svg.ellipse(*pen.p(-18, 0), pen.r(9), pen.r(4), P.flat(P.WHITE, 0.7))
     return [shackle, shackle_fill] + body + [gloss] + hole
+
+
+def house(pen):
+    roof = pen.poly([(-44, -2), (0, -42), (44, -2)], P.RED, 0.18)
+    body = pen.rect(-30, -8, 60, 48, P.WHITE, r=6)
+    door = pen.rect(-10, 14, 20, 26, P.WOOD, r=5)
+    return body + roof + door
+
+
+def gear(pen, teeth=8):
+    points = []
+    for i in range(teeth * 4):
+        a = math.radians(i * 360 / (teeth * 4) - 11)
+        r = 44 if (i // 2) % 2 == 0 else 32
+        points.append((r * math.cos(a), r * math.sin(a)))
+    return pen.poly(points, P.WHITE, 0.1) + pen.circle(0, 0, 13, P.STONE)
+
+
+def check(pen):
+    return [pen.stroke([(-32, 2), (-10, 26), (34, -26)], P.INK, width=pen.width * 6.5),
+            pen.stroke([(-32, 2), (-10, 26), (34, -26)], P.WHITE, width=pen.width * 4)]
+
+
+def cross(pen):
+    shapes = []
+    for colour, width in ((P.INK, 6.5), (P.WHITE, 4)):
+        shapes += [pen.stroke([(-26, -26), (26, 26)], colour, width=pen.width * width),
+                   pen.stroke([(26, -26), (-26, 26)], colour, width=pen.width * width)]
+    return shapes
+
+
+def speaker(pen):
+    box = pen.poly([(-38, -14), (-22, -14), (2, -36), (2, 36), (-22, 14), (-38, 14)], P.WHITE,
+                   0.12)
+    waves = [pen.stroke([(14, -16), (22, 0), (14, 16)], P.WHITE, width=pen.width * 2.2,
+                        smooth=True),
+             pen.stroke([(26, -30), (40, 0), (26, 30)], P.WHITE, width=pen.width * 2.2,
+                        smooth=True)]
+    return box + waves
+
+
+def note(pen):
+    stem = pen.rect(6, -40, 10, 62, P.WHITE, r=4)
+    flag = pen.poly([(6, -40), (36, -28), (36, -10), (16, -20)], P.WHITE, 0.2)
+    head = pen.ellipse(-6, 26, 20, 15, P.WHITE)
+    return stem + flag + head
+
+
+def vibration(pen):
+    phone = pen.rect(-18, -38, 36, 76, P.WHITE, r=9) + pen.rect(-10, -28, 20, 46, P.SKY, r=3)
+    ticks = []
+    for side in (-1, 1):
+        for x in (30, 42):
+            ticks.append(pen.stroke([(side * x, -14), (side * x, 14)], P.WHITE,
+                                    width=pen.width * 1.8))
+    return phone + ticks

@@ -25,6 +25,7 @@ BLUE = Palette(P.SKY_DEEP, P.BLUE_DEEP)
 RED = Palette(P.RED, P.RED_DEEP)
 VIOLET = Palette(P.VIOLET, P.VIOLET_DEEP)
 YELLOW = Palette(P.SUN, P.SUN_DEEP)
+TEAL = Palette(P.TEAL, P.TEAL_DEEP)
 TINTABLE = Palette(P.WHITE, P.STONE)
 
 
@@ -150,13 +151,15 @@ PANEL_COUNTER = (380, 240)
 PANEL_BUTTON = (380, 528)
 
 
+def _card(w, top, bottom):
+    return [svg.rect(24, top + 12, w - 48, bottom - top, P.flat(P.INK, 0.3), r=52),
+            svg.rect(24, top, w - 48, bottom - top, P.solid(P.CREAM, W), r=52),
+            svg.rect(46, top + 22, w - 92, bottom - top - 44, P.line(5, P.SUN_DEEP, 0.6), r=36)]
+
+
 def end_panel():
     w, h = PANEL_SIZE
-    card_top, card_bottom = 80, 540
-    card = [svg.rect(24, card_top + 12, w - 48, card_bottom - card_top, P.flat(P.INK, 0.3), r=52),
-            svg.rect(24, card_top, w - 48, card_bottom - card_top, P.solid(P.CREAM, W), r=52),
-            svg.rect(46, card_top + 22, w - 92, card_bottom - card_top - 44,
-                     P.line(5, P.SUN_DEEP, 0.6), r=36)]
+    card = _card(w, 80, 540)
     ribbon = _ribbon(w / 2, 84, 560, 96)
     counter = [svg.rect(PANEL_COUNTER[0] - 150, PANEL_COUNTER[1] - 46, 300, 92,
                         P.solid(P.WHITE, W), r=46)]
@@ -164,6 +167,25 @@ def end_panel():
     sockets = [socket(x, y, 54) for x, y in zip(PANEL_STAR_X, PANEL_STARS_Y)]
     confetti = _confetti()
     return svg.document(w, h, card + confetti + ribbon + counter + sockets)
+
+
+DIALOG_SIZE = (640, 480)
+
+
+def dialog_panel():
+    """The pop-up card of the pause, settings and quit panels, with an empty ribbon on top."""
+    w, h = DIALOG_SIZE
+    return svg.document(w, h, _card(w, 70, 456) + _ribbon(w / 2, 74, 420, 88))
+
+
+def toggle_off():
+    """The red bar over a switch whose sound, music or vibration is off."""
+    size = 130
+    shapes = [svg.PathBuilder().move((28, 28)).line((size - 28, size - 28 - LIP))
+              .shape(P.line(W * 6, P.INK)),
+              svg.PathBuilder().move((28, 28)).line((size - 28, size - 28 - LIP))
+              .shape(P.line(W * 3.5, P.RED))]
+    return svg.document(size, size, shapes)
 
 
 def _ribbon(cx, cy, width, height):
@@ -261,6 +283,15 @@ def sprites():
         ("UI/star_off", star(False)),
         ("UI/lock_blocker", lock_blocker()),
         ("UI/end_panel", end_panel()),
+        ("UI/dialog_panel", dialog_panel()),
+        ("UI/button_home", icon_button(icons.house, ORANGE, size=150, icon_scale=0.66)),
+        ("UI/button_settings", icon_button(icons.gear, VIOLET, size=150, icon_scale=0.66)),
+        ("UI/button_accept", icon_button(icons.check, GREEN, size=150, icon_scale=0.6)),
+        ("UI/button_cancel", icon_button(icons.cross, RED, size=150, icon_scale=0.6)),
+        ("UI/toggle_sound", icon_button(icons.speaker, BLUE, size=130, icon_scale=0.66)),
+        ("UI/toggle_music", icon_button(icons.note, TEAL, size=130, icon_scale=0.66)),
+        ("UI/toggle_vibration", icon_button(icons.vibration, YELLOW, size=130, icon_scale=0.66)),
+        ("UI/toggle_off", toggle_off()),
         ("UI/dimmer", dimmer()),
         ("UI/score_label", score_label()),
         ("UI/attack_hand", attack_icon("hand")),

@@ -13,6 +13,7 @@
 #include "game/shell/GameTimer.h"
 #include "game/shell/ScreenOpacity.h"
 #include "tests/game/bonusgame/BonusGameFixture.h"
+#include "tests/support/PauseMenuAside.h"
 #include "ui/PauseManager.h"
 
 namespace {
@@ -225,6 +226,7 @@ TEST_F(BonusGameTest, PausedNothingMovesNothingPaysAndTapsAndSwipesAreIgnored) {
     const int kkal = Kkal();
     const Machines current = Gym().Current();
     const float dimmer = ScreenOpacity::GetInstance()->screenOpacity->color.a;
+    SetPauseMenuAside();
     TOLM::PauseManager::SetPause(true);
     RunSeconds(3);
     Swipe(kRight);
@@ -259,6 +261,7 @@ TEST_F(BonusGameTest, PausedTheSitUpBarNeitherDrainsNorFills) {
   const auto& process = static_cast<PressLieDownProcess&>(Machine(Machines::PRESS_LIE_DOWN));
   const float fill = process.effortBar->GetFillAmount();
   ASSERT_GT(fill, 0.5f);
+  SetPauseMenuAside();
   TOLM::PauseManager::SetPause(true);
   RunSeconds(2);
   for (int i = 0; i < 4; ++i) TapButton(GymMachine::ACTION_BUTTON);

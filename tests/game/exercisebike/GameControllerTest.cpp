@@ -7,6 +7,7 @@
 #include "game/shell/GameTimer.h"
 #include "game/shell/TrainerController.h"
 #include "tests/support/LevelFixture.h"
+#include "tests/support/PauseMenuAside.h"
 #include "ui/PauseManager.h"
 
 namespace {
@@ -83,6 +84,7 @@ TEST_F(GameControllerTest, TheEndStopsThePedalsAndShowsThePanelTwoSecondsLater) 
 
 TEST_F(GameControllerTest, APausedGameStandsStill) {
   RunSeconds(0.6);
+  SetPauseMenuAside();
   TOLM::PauseManager::SetPause(true);
   harness.RunFrames(2);
   const float left = GameTimer::GetInstance()->TimeLeft();

@@ -4,6 +4,7 @@
 #include "game/shell/EndGamePanel.h"
 #include "game/shell/GameTimer.h"
 #include "tests/support/LevelFixture.h"
+#include "tests/support/PauseMenuAside.h"
 #include "ui/PauseManager.h"
 
 namespace {
@@ -91,6 +92,7 @@ TEST_F(PullingUpControllerTest, TheEndLetsGoStopsTheTapsAndShowsThePanelThreeSec
 TEST_F(PullingUpControllerTest, APausedGameStandsStill) {
   RunSeconds(2.1);
   for (int tap = 0; tap < 6; ++tap) TapPullUp();
+  SetPauseMenuAside();
   TOLM::PauseManager::SetPause(true);
   harness.RunFrames(2);
   const float fill = BarFill();

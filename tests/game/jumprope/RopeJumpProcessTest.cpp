@@ -7,6 +7,7 @@
 #include "game/shell/EndGamePanel.h"
 #include "game/shell/GameTimer.h"
 #include "tests/support/LevelFixture.h"
+#include "tests/support/PauseMenuAside.h"
 #include "ui/PauseManager.h"
 
 namespace {
@@ -127,6 +128,7 @@ TEST_F(RopeJumpProcessTest, TheEndStopsTheSkippingIgnoresTapsAndShowsThePanelTwo
 TEST_F(RopeJumpProcessTest, APausedGameStandsStill) {
   ASSERT_TRUE(StartSkipping());
   KeepSkipping(1);
+  SetPauseMenuAside();
   TOLM::PauseManager::SetPause(true);
   harness.RunFrames(2);
   const float fill = BarFill();

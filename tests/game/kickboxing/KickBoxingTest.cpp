@@ -9,6 +9,7 @@
 #include "game/shell/EndGamePanel.h"
 #include "game/shell/GameTimer.h"
 #include "tests/game/kickboxing/KickBoxingFixture.h"
+#include "tests/support/PauseMenuAside.h"
 #include "ui/PauseManager.h"
 
 namespace {
@@ -105,6 +106,7 @@ TEST_P(KickBoxingModeTest, PausedTheConveyorTheClockAndTheHitsStandStill) {
     const float left = GameTimer::GetInstance()->TimeLeft();
     const HitIcon* current = Controller().CurrentIcon();
     const int kkal = Kkal();
+    SetPauseMenuAside();
     TOLM::PauseManager::SetPause(true);
     RunSeconds(2);
     Hit();

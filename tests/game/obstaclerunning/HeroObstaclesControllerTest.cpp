@@ -8,6 +8,7 @@
 #include "game/shell/GameTimer.h"
 #include "game/shell/LevelShell.h"
 #include "tests/game/obstaclerunning/ObstaclesRunningFixture.h"
+#include "tests/support/PauseMenuAside.h"
 #include "ui/PauseManager.h"
 
 namespace {
@@ -138,6 +139,7 @@ TEST_F(HeroObstaclesControllerTest, WhilePausedNothingMovesNothingPaysAndTapsAre
   RunSeconds(2.8);
   Hero().Jump();
   RunSeconds(0.15);
+  SetPauseMenuAside();
   TOLM::PauseManager::SetPause(true);
   RunFrames(1);
   const float x = StreetX(), y = HeroY(), speed = World().Speed();

@@ -10,6 +10,7 @@
 #include "game/shell/GameTimer.h"
 #include "game/shell/Score.h"
 #include "tests/game/running/RunningFixture.h"
+#include "tests/support/PauseMenuAside.h"
 #include "ui/PauseManager.h"
 
 namespace {
@@ -202,6 +203,7 @@ TEST_F(HeroControllerTest, APausedGameStandsStillAndIgnoresTaps) {
   const std::string clock = GameTimer::GetInstance()->timerText->GetText();
   const float scale = ButtonScale();
   const int kkal = Kkal();
+  SetPauseMenuAside();
   TOLM::PauseManager::SetPause(true);
   for (int i = 0; i < 5; ++i) {
     TapRunButton();

@@ -8,6 +8,7 @@
 #include "game/shell/GameTimer.h"
 #include "game/tirerunning/JumpingProcess.h"
 #include "tests/game/tirerunning/TireRunningFixture.h"
+#include "tests/support/PauseMenuAside.h"
 #include "ui/PauseManager.h"
 
 namespace {
@@ -138,6 +139,7 @@ TEST_F(JumpingProcessTest, APausedLevelStandsStillAndIgnoresPresses) {
   ASSERT_TRUE(OpenOnPlaceZero("OOOOOO"));
   Press(false);
   harness.RunFrames(18);  // in the air
+  SetPauseMenuAside();
   TOLM::PauseManager::SetPause(true);
   harness.RunFrames(1);
   const Engine::Vector3 at = Find("Flumo").GetTransform().Position();

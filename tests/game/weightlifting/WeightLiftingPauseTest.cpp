@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/input/KeyCode.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/progress/AppData.h"
@@ -11,6 +12,8 @@
 #include "game/weightlifting/WeightLiftProcess.h"
 #include "scenes/SceneLoader.h"
 #include "tests/game/weightlifting/WeightLiftingFixture.h"
+#include "tests/support/PauseMenuAside.h"
+#include "ui/DialoguePanel.h"
 #include "ui/PauseManager.h"
 
 namespace {
@@ -94,6 +97,7 @@ TEST_F(WeightLiftingPauseTest, WhileLiftingThePausedBarNeitherDrainsNorFillsAndT
     for (int tap = 0; tap < 5; ++tap) TapLiftButton();
     RunSeconds(1.1);  // the clock has ticked once, the bar is draining fast
     ASSERT_GT(BarFill(), 0);
+    SetPauseMenuAside();
     way.pause(harness, true);
     harness.RunFrames(1);
     const std::string before = Snapshot();
@@ -122,6 +126,7 @@ TEST_F(WeightLiftingPauseTest, WhileBalancingFlumoStandsStillTapsDoNotTurnHimAnd
     Balance(0.5);  // the first award is still in flight
     ASSERT_TRUE(Process().IsMoving());
     ASSERT_GT(Promised(), Kkal()) << "an award in flight";
+    SetPauseMenuAside();
     way.pause(harness, true);
     harness.RunFrames(1);
     const bool left = Process().IsMovingLeft();
@@ -146,6 +151,77 @@ TEST_F(WeightLiftingPauseTest, WhileBalancingFlumoStandsStillTapsDoNotTurnHimAnd
     Balance(2);
     EXPECT_GT(Promised(), paid) << "the awards go on";
   }
+}
+
+TEST_F(WeightLiftingPauseTest, ThePauseButtonPausesTheLevelAndResumeContinuesIt) {
+  StartOnce();
+  OpenLevel();
+  for (int tap = 0; tap < 5; ++tap) TapLiftButton();
+  harness.Tap(ScreenCentreOf("PauseButton"));
+  harness.RunFrames(1);
+  ASSERT_TRUE(TOLM::PauseManager::IsGamePaused());
+  EXPECT_EQ(TOLM::DialoguePanel::OpenPanelNames(), std::vector<std::string>{"PausePanel"});
+  const float fill = BarFill();
+  const float left = GameTimer::GetInstance()->TimeLeft();
+
+  harness.Tap({20, 20});  // the shade, before the card has grown
+  RunSeconds(2);
+  EXPECT_TRUE(TOLM::PauseManager::IsPaused()) << "the tap that may have opened it never closes it";
+  EXPECT_EQ(BarFill(), fill);
+  EXPECT_EQ(GameTimer::GetInstance()->TimeLeft(), left);
+
+  harness.Tap(ScreenCentreOf("ResumeButton"));
+  harness.RunFrames(1);
+  EXPECT_FALSE(TOLM::PauseManager::IsPaused());
+  RunSeconds(1.5);
+  EXPECT_LT(BarFill(), fill) << "the bar drains again";
+  EXPECT_LT(GameTimer::GetInstance()->TimeLeft(), left) << "the clock runs on";
+  EXPECT_TRUE(TOLM::DialoguePanel::OpenPanelNames().empty());
+}
+
+TEST_F(WeightLiftingPauseTest, TheBackKeyTogglesThePauseAndClosesTheSettingsFirst) {
+  StartOnce();
+  OpenLevel();
+  harness.PressKey(Engine::KeyCode::Back);
+  harness.RunFrames(1);
+  ASSERT_TRUE(TOLM::PauseManager::IsGamePaused());
+  RunSeconds(0.3);
+  harness.Tap(ScreenCentreOf("SettingsButton"));
+  RunSeconds(0.3);
+  EXPECT_EQ(TOLM::DialoguePanel::OpenPanelNames(),
+            (std::vector<std::string>{"PausePanel", "SettingsPanel"}));
+  harness.PressKey(Engine::KeyCode::Back);
+  harness.RunFrames(1);
+  EXPECT_EQ(TOLM::DialoguePanel::OpenPanelNames(), std::vector<std::string>{"PausePanel"});
+  EXPECT_TRUE(TOLM::PauseManager::IsPaused());
+  harness.PressKey(Engine::KeyCode::Back);
+  harness.RunFrames(1);
+  EXPECT_FALSE(TOLM::PauseManager::IsPaused());
+  RunSeconds(0.3);  // the closing cards still cover the screen
+
+  harness.Tap(ScreenCentreOf("PauseButton"));
+  RunSeconds(0.3);
+  harness.Tap(ScreenCentreOf("MapButton"));
+  ASSERT_TRUE(harness.RunUntil(
+      [&] {
+        return harness.ActiveSceneName() == "MapScene" && !TOLM::SceneLoader::IsLoadingLevel();
+      },
+      600));
+  EXPECT_FALSE(TOLM::PauseManager::IsPaused()) << "the map is never paused";
+}
+
+TEST_F(WeightLiftingPauseTest, ATapOnThePauseButtonWhileBalancingDoesNotTurnFlumo) {
+  StartOnce();
+  OpenLevel();
+  ASSERT_TRUE(LiftTheBarbell());
+  Balance(0.5);
+  ASSERT_TRUE(Process().IsMoving());
+  // The button is at the top left, far left of Flumo: a tap on the gym there turns him left.
+  if (Process().IsMovingLeft()) harness.Tap(ScreenPointOf(HeroX() + 2, 0));
+  ASSERT_FALSE(Process().IsMovingLeft()) << "walking right first";
+  harness.Tap(ScreenCentreOf("PauseButton"));
+  ASSERT_TRUE(TOLM::PauseManager::IsGamePaused());
+  EXPECT_FALSE(Process().IsMovingLeft()) << "still walking right";
 }
 
 }  // namespace
