@@ -102,7 +102,9 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::DetachChild(Transform& child) {
-  std::erase(children_, &child);
+  // From the back: a tree is taken down last child first.
+  auto it = std::find(children_.rbegin(), children_.rend(), &child);
+  if (it != children_.rend()) children_.erase(std::next(it).base());
 }
 
 }  // namespace Engine
