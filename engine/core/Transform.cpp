@@ -43,21 +43,27 @@ Vector3 Transform::LossyScale() const {
 void Transform::SetParent(Transform* parent, bool world_position_stays) {
   if (parent == parent_) return;
   if (parent && (parent == this || parent->IsChildOf(*this))) return;  // would make a cycle
-  const Vector3 world_position = Position();
-  const Quaternion world_rotation = Rotation();
-  const Vector3 world_scale = LossyScale();
-  if (parent_) parent_->DetachChild(*this);
-  parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
   if (world_position_stays) {
+    const Vector3 world_position = Position();
+    const Quaternion world_rotation = Rotation();
+    const Vector3 world_scale = LossyScale();
+    Reattach(parent);
     SetPosition(world_position);
     SetRotation(world_rotation);
     const Vector3 parent_scale = parent_ ? parent_->LossyScale() : Vector3{1, 1, 1};
     auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
     local_scale_ = {divide(world_scale.x, parent_scale.x), divide(world_scale.y, parent_scale.y),
                     divide(world_scale.z, parent_scale.z)};
+  } else {
+    Reattach(parent);
   }
   World::Current().OnParentChanged(Owner());
+}
+
+void Transform::Reattach(Transform* parent) {
+  if (parent_) parent_->DetachChild(*this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
 }
 
 Transform* Transform::Root() {

@@ -55,6 +55,7 @@ class Transform : public Component {
  private:
   friend class World;
   void DetachChild(Transform& child);
+  void Reattach(Transform* parent);
 
   Vector3 local_position_;
   Vector3 local_euler_;
