@@ -15,8 +15,26 @@ Matrix4 Transform::LocalMatrix() const {
   return Matrix4::TRS(local_position_, LocalRotation(), local_scale_);
 }
 
-Matrix4 Transform::LocalToWorld() const {
-  return parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+const Matrix4& Transform::LocalToWorld() const {
+  if (world_dirty_) {
+    to_world_ = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    world_dirty_ = false;
+  }
+  return to_world_;
+}
+
+const Matrix4& Transform::WorldToLocal() const {
+  if (inverse_dirty_ || world_dirty_) {
+    to_local_ = LocalToWorld().Inverse();
+    inverse_dirty_ = false;
+  }
+  return to_local_;
+}
+
+void Transform::Moved() {
+  if (world_dirty_) return;
+  world_dirty_ = inverse_dirty_ = true;
+  for (Transform* child : children_) child->Moved();
 }
 
 Vector3 Transform::Position() const {
@@ -24,8 +42,8 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vector3 world_position) {
-  local_position_ =
-      parent_ ? parent_->WorldToLocal().MultiplyPoint(world_position) : world_position;
+  SetLocalPosition(parent_ ? parent_->WorldToLocal().MultiplyPoint(world_position)
+                           : world_position);
 }
 
 Quaternion Transform::Rotation() const {
@@ -52,8 +70,8 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
     SetRotation(world_rotation);
     const Vector3 parent_scale = parent_ ? parent_->LossyScale() : Vector3{1, 1, 1};
     auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
-    local_scale_ = {divide(world_scale.x, parent_scale.x), divide(world_scale.y, parent_scale.y),
-                    divide(world_scale.z, parent_scale.z)};
+    SetLocalScale({divide(world_scale.x, parent_scale.x), divide(world_scale.y, parent_scale.y),
+                   divide(world_scale.z, parent_scale.z)});
   } else {
     Reattach(parent);
   }
@@ -64,6 +82,7 @@ void Transform::Reattach(Transform* parent) {
   if (parent_) parent_->DetachChild(*this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  Moved();
 }
 
 Transform* Transform::Root() {
