@@ -51,6 +51,7 @@ class Component : public Object {
   bool started_ = false;
   bool running_ = false;
   int update_slot_ = -1;
+  int start_slot_ = -1;
 };
 
 }  // namespace Engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -9,6 +11,10 @@ class Object;
 // Shared between an object and every Ref to it; cleared when the object is really destroyed.
 struct ObjectLife {
   Object* object;
+  // Ends of the list of tweens aimed at the object, kept by the tween registry so a kill by
+  // target finds them without a search.
+  std::uint32_t first_tween = std::numeric_limits<std::uint32_t>::max();
+  std::uint32_t last_tween = std::numeric_limits<std::uint32_t>::max();
 };
 
 // Base of scene objects and components: a name and a life token for weak references.

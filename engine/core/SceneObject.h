@@ -61,6 +61,8 @@ class SceneObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   Transform* transform_ = nullptr;
   SceneId scene_ = 0;
+  int object_slot_ = -1;
+  int root_slot_ = -1;
   bool active_self_ = true;
   bool active_in_hierarchy_ = true;
 };

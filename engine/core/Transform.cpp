@@ -15,8 +15,26 @@ Matrix4 Transform::LocalMatrix() const {
   return Matrix4::TRS(local_position_, LocalRotation(), local_scale_);
 }
 
-Matrix4 Transform::LocalToWorld() const {
-  return parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+const Matrix4& Transform::LocalToWorld() const {
+  if (world_dirty_) {
+    to_world_ = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    world_dirty_ = false;
+  }
+  return to_world_;
+}
+
+const Matrix4& Transform::WorldToLocal() const {
+  if (inverse_dirty_ || world_dirty_) {
+    to_local_ = LocalToWorld().Inverse();
+    inverse_dirty_ = false;
+  }
+  return to_local_;
+}
+
+void Transform::Moved() {
+  if (world_dirty_) return;
+  world_dirty_ = inverse_dirty_ = true;
+  for (Transform* child : children_) child->Moved();
 }
 
 Vector3 Transform::Position() const {
@@ -24,8 +42,8 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vector3 world_position) {
-  local_position_ =
-      parent_ ? parent_->WorldToLocal().MultiplyPoint(world_position) : world_position;
+  SetLocalPosition(parent_ ? parent_->WorldToLocal().MultiplyPoint(world_position)
+                           : world_position);
 }
 
 Quaternion Transform::Rotation() const {
@@ -43,21 +61,28 @@ Vector3 Transform::LossyScale() const {
 void Transform::SetParent(Transform* parent, bool world_position_stays) {
   if (parent == parent_) return;
   if (parent && (parent == this || parent->IsChildOf(*this))) return;  // would make a cycle
-  const Vector3 world_position = Position();
-  const Quaternion world_rotation = Rotation();
-  const Vector3 world_scale = LossyScale();
-  if (parent_) parent_->DetachChild(*this);
-  parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
   if (world_position_stays) {
+    const Vector3 world_position = Position();
+    const Quaternion world_rotation = Rotation();
+    const Vector3 world_scale = LossyScale();
+    Reattach(parent);
     SetPosition(world_position);
     SetRotation(world_rotation);
     const Vector3 parent_scale = parent_ ? parent_->LossyScale() : Vector3{1, 1, 1};
     auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
-    local_scale_ = {divide(world_scale.x, parent_scale.x), divide(world_scale.y, parent_scale.y),
-                    divide(world_scale.z, parent_scale.z)};
+    SetLocalScale({divide(world_scale.x, parent_scale.x), divide(world_scale.y, parent_scale.y),
+                   divide(world_scale.z, parent_scale.z)});
+  } else {
+    Reattach(parent);
   }
   World::Current().OnParentChanged(Owner());
+}
+
+void Transform::Reattach(Transform* parent) {
+  if (parent_) parent_->DetachChild(*this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  Moved();
 }
 
 Transform* Transform::Root() {
@@ -102,7 +127,9 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::DetachChild(Transform& child) {
-  std::erase(children_, &child);
+  // From the back: a tree is taken down last child first.
+  auto it = std::find(children_.rbegin(), children_.rend(), &child);
+  if (it != children_.rend()) children_.erase(std::next(it).base());
 }
 
 }  // namespace Engine

@@ -14,13 +14,22 @@ namespace Engine {
 class Transform : public Component {
  public:
   Vector3 LocalPosition() const { return local_position_; }
-  void SetLocalPosition(Vector3 position) { local_position_ = position; }
+  void SetLocalPosition(Vector3 position) {
+    local_position_ = position;
+    Moved();
+  }
   Vector3 LocalEulerAngles() const { return local_euler_; }
-  void SetLocalEulerAngles(Vector3 degrees) { local_euler_ = degrees; }
+  void SetLocalEulerAngles(Vector3 degrees) {
+    local_euler_ = degrees;
+    Moved();
+  }
   Quaternion LocalRotation() const { return Quaternion::Euler(local_euler_); }
-  void SetLocalRotation(Quaternion rotation) { local_euler_ = rotation.EulerAngles(); }
+  void SetLocalRotation(Quaternion rotation) { SetLocalEulerAngles(rotation.EulerAngles()); }
   Vector3 LocalScale() const { return local_scale_; }
-  void SetLocalScale(Vector3 scale) { local_scale_ = scale; }
+  void SetLocalScale(Vector3 scale) {
+    local_scale_ = scale;
+    Moved();
+  }
 
   Vector3 Position() const;
   void SetPosition(Vector3 world_position);
@@ -32,8 +41,8 @@ class Transform : public Component {
   Vector3 LossyScale() const;
 
   Matrix4 LocalMatrix() const;
-  Matrix4 LocalToWorld() const;
-  Matrix4 WorldToLocal() const { return LocalToWorld().Inverse(); }
+  const Matrix4& LocalToWorld() const;
+  const Matrix4& WorldToLocal() const;
   Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().MultiplyPoint(local); }
   Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocal().MultiplyPoint(world); }
   void Translate(Vector3 delta) { SetPosition(Position() + delta); }
@@ -55,12 +64,20 @@ class Transform : public Component {
  private:
   friend class World;
   void DetachChild(Transform& child);
+  void Reattach(Transform* parent);
+  // Drops the cached matrices of this transform and everything under it.
+  void Moved();
 
   Vector3 local_position_;
   Vector3 local_euler_;
   Vector3 local_scale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  // A clean transform has clean ancestors, so marking stops at the first one already dirty.
+  mutable Matrix4 to_world_;
+  mutable Matrix4 to_local_;
+  mutable bool world_dirty_ = true;
+  mutable bool inverse_dirty_ = true;
 };
 
 }  // namespace Engine

@@ -32,8 +32,21 @@ void Guarded(const char* step, Component& c, F&& call) {
 
 }  // namespace
 
+int& World::ObjectPlace::Of(SceneObject& object) {
+  return object.object_slot_;
+}
+int& World::RootPlace::Of(SceneObject& object) {
+  return object.root_slot_;
+}
+int& World::UpdatePlace::Of(Component& component) {
+  return component.update_slot_;
+}
+int& World::StartPlace::Of(Component& component) {
+  return component.start_slot_;
+}
+
 World::World() {
-  updates_.reserve(1024);
+  updates_.Reserve(1024);
   g_current = this;
 }
 
@@ -58,23 +71,28 @@ SceneObject& World::CreateObject(std::string name, Transform* parent,
   o.SetName(std::move(name));
   o.scene_ = parent ? parent->Owner().Scene() : active_scene_;
   o.transform_ = transform.get();
-  objects_.push_back(std::move(object));
-  roots_.push_back(&o);
+  objects_.Add(std::move(object));
+  roots_.Add(&o);
   o.active_in_hierarchy_ = true;
   o.Attach(std::move(transform));
   if (parent) o.transform_->SetParent(parent, false);
   return o;
 }
 
+const std::vector<std::unique_ptr<SceneObject>>& World::Objects() const {
+  objects_.Compact();
+  return objects_.Items();
+}
+
 std::vector<SceneObject*> World::RootObjects(SceneId scene) const {
   std::vector<SceneObject*> out;
-  for (SceneObject* o : roots_)
-    if (o->Scene() == scene && !o->IsDestroyRequested()) out.push_back(o);
+  for (SceneObject* o : roots_.Items())
+    if (o && o->Scene() == scene && !o->IsDestroyRequested()) out.push_back(o);
   return out;
 }
 
 SceneObject* World::FindObject(const std::string& name) const {
-  for (const auto& o : objects_)
+  for (const auto& o : Objects())
     if (o->ActiveInHierarchy() && !o->IsDestroyRequested() && o->Name() == name) return o.get();
   return nullptr;
 }
@@ -91,7 +109,7 @@ void World::MarkPersistent(SceneObject& object) {
 }
 
 void World::DestroyAll() {
-  while (!roots_.empty()) DestroyObjectTree(*roots_.back());
+  while (SceneObject* last = roots_.Last()) DestroyObjectTree(*last);
 }
 
 void World::DestroyScene(SceneId scene) {
@@ -124,9 +142,9 @@ void World::OnActiveChanged(SceneObject& object) {
 
 void World::OnParentChanged(SceneObject& object) {
   Transform* parent = object.GetTransform().Parent();
-  auto root = std::find(roots_.begin(), roots_.end(), &object);
-  if (parent && root != roots_.end()) roots_.erase(root);
-  if (!parent && root == roots_.end()) roots_.push_back(&object);
+  const bool root = roots_.Contains(object);
+  if (parent && root) roots_.Remove(object);
+  if (!parent && !root) roots_.Add(&object);
   if (parent && parent->Owner().Scene() != object.Scene()) {
     std::vector<Transform*> stack{&object.GetTransform()};
     while (!stack.empty()) {
@@ -163,19 +181,16 @@ void World::Refresh(SceneObject& object, bool parent_active) {
 void World::Run(Component& c) {
   if (c.running_) return;
   c.running_ = true;
-  c.update_slot_ = static_cast<int>(updates_.size());
-  updates_.push_back(&c);
-  if (!c.started_) starting_.push_back(&c);
+  updates_.Add(&c);
+  if (!c.started_) starting_.Add(&c);
   Guarded("OnEnable", c, [&] { c.OnEnable(); });
 }
 
 void World::Stop(Component& c) {
   if (!c.running_) return;
   c.running_ = false;
-  updates_[static_cast<std::size_t>(c.update_slot_)] = nullptr;
-  c.update_slot_ = -1;
-  ++update_holes_;
-  std::replace(starting_.begin(), starting_.end(), &c, static_cast<Component*>(nullptr));
+  updates_.Remove(c);
+  if (starting_.Contains(c)) starting_.Remove(c);
   if (stopped_hook_) stopped_hook_(c);
   Guarded("OnDisable", c, [&] { c.OnDisable(); });
 }
@@ -183,7 +198,12 @@ void World::Stop(Component& c) {
 // --- frame steps -----------------------------------------------------------
 
 void World::RunStarts() {
-  start_batch_.swap(starting_);
+  // Components that begin running during the batch wait for the next one.
+  const auto& queued = starting_.Items();
+  start_batch_.assign(queued.begin(), queued.end());
+  for (Component* c : start_batch_)
+    if (c) c->start_slot_ = -1;
+  starting_.Clear();
   for (std::size_t i = 0; i < start_batch_.size(); ++i) {
     Component* c = start_batch_[i];
     if (!c || !c->running_ || c->started_) continue;
@@ -196,8 +216,9 @@ void World::RunStarts() {
 template <class F>
 void World::ForEachRunning(const char* step, F&& step_call, bool started_only) {
   // Components that begin running during the walk are appended and not yet started, so they wait.
-  for (std::size_t i = 0; i < updates_.size(); ++i) {
-    Component* c = updates_[i];
+  const auto& running = updates_.Items();
+  for (std::size_t i = 0; i < running.size(); ++i) {
+    Component* c = running[i];
     if (c && (c->started_ || !started_only)) Guarded(step, *c, [&] { step_call(*c); });
   }
 }
@@ -226,13 +247,6 @@ void World::BroadcastApplicationQuit() {
       "OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); }, false);
 }
 
-void World::CompactUpdates() {
-  if (update_holes_ == 0) return;
-  std::erase(updates_, nullptr);
-  for (std::size_t i = 0; i < updates_.size(); ++i) updates_[i]->update_slot_ = static_cast<int>(i);
-  update_holes_ = 0;
-}
-
 // --- destruction -------------------------------------------------------------
 
 void World::RequestDestroy(Object& object, float delay) {
@@ -252,7 +266,7 @@ void World::ProcessDestroys() {
   for (PendingDestroy& d : due_batch_)
     if (d.life->object) DestroyNow(*d.life->object);
   due_batch_.clear();
-  CompactUpdates();
+  updates_.Compact();
 }
 
 void World::DestroyNow(Object& object) {
@@ -296,12 +310,9 @@ void World::DestroyObjectTree(SceneObject& object) {
 }
 
 void World::Erase(SceneObject& object) {
-  std::erase(roots_, &object);
-  auto it = std::find_if(objects_.begin(), objects_.end(),
-                         [&](const auto& p) { return p.get() == &object; });
-  if (it == objects_.end()) return;
-  std::unique_ptr<SceneObject> doomed = std::move(*it);
-  objects_.erase(it);
+  if (roots_.Contains(object)) roots_.Remove(object);
+  if (!objects_.Contains(object)) return;
+  std::unique_ptr<SceneObject> doomed = objects_.Remove(object);
   // Components go before their object, so their life tokens clear first.
   doomed->components_.clear();
 }
@@ -310,7 +321,8 @@ void World::Erase(SceneObject& object) {
 
 int World::RootIndex(const SceneObject& object) const {
   int index = 0;
-  for (const SceneObject* o : roots_) {
+  for (const SceneObject* o : roots_.Items()) {
+    if (!o) continue;
     if (o == &object) return index;
     if (o->Scene() == object.Scene()) ++index;
   }
@@ -318,13 +330,13 @@ int World::RootIndex(const SceneObject& object) const {
 }
 
 void World::SetRootIndex(SceneObject& object, int index) {
-  std::erase(roots_, &object);
-  int seen = 0;
-  auto it = roots_.begin();
-  for (; it != roots_.end() && (index < 0 || seen < index); ++it)
-    if ((*it)->Scene() == object.Scene()) ++seen;
-  if (index < 0) it = roots_.end();
-  roots_.insert(it, &object);
+  if (roots_.Contains(object)) roots_.Remove(object);
+  roots_.Compact();
+  const auto& roots = roots_.Items();
+  std::size_t at = 0;
+  for (int seen = 0; at < roots.size() && (index < 0 || seen < index); ++at)
+    if (roots[at]->Scene() == object.Scene()) ++seen;
+  roots_.Insert(index < 0 ? roots.size() : at, &object);
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SlotList.h"
 
 namespace Engine {
 
@@ -28,7 +29,8 @@ class World {
   static bool Exists();
 
   SceneObject& CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> t);
-  const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
+  // Every object, in creation order.
+  const std::vector<std::unique_ptr<SceneObject>>& Objects() const;
   // Root objects of a scene, in sibling order.
   std::vector<SceneObject*> RootObjects(SceneId scene) const;
   SceneObject* FindObject(const std::string& name) const;  // active objects only
@@ -88,19 +90,33 @@ class World {
   void Erase(SceneObject& object);
   template <class F>
   void ForEachRunning(const char* step, F&& step_call, bool started_only = true);
-  void CompactUpdates();
 
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
-  std::vector<std::unique_ptr<SceneObject>> objects_;
-  std::vector<SceneObject*> roots_;
-  std::vector<Component*> updates_;   // running components, in the order they started running
-  std::vector<Component*> starting_;  // running but not yet started
+  struct ObjectPlace {
+    static int& Of(SceneObject& object);
+  };
+  struct RootPlace {
+    static int& Of(SceneObject& object);
+  };
+  struct UpdatePlace {
+    static int& Of(Component& component);
+  };
+  struct StartPlace {
+    static int& Of(Component& component);
+  };
+
+  // Removals leave holes (squeezed out when an order is read), so an unload stays linear.
+  mutable SlotList<SceneObject, std::unique_ptr<SceneObject>, ObjectPlace> objects_;
+  SlotList<SceneObject, SceneObject*, RootPlace> roots_;
+  // Running components, in the order they started running.
+  SlotList<Component, Component*, UpdatePlace> updates_;
+  // Running but not yet started.
+  SlotList<Component, Component*, StartPlace> starting_;
   std::vector<Component*> start_batch_;
   std::vector<PendingDestroy> destroys_;
   std::vector<PendingDestroy> due_batch_;
   std::function<void(Component&)> stopped_hook_;
   SceneId active_scene_ = 0;
-  std::size_t update_holes_ = 0;
 };
 
 }  // namespace Engine
@@ -118,7 +134,7 @@ T& World::Service() {
 
 template <class T>
 T* World::FindComponent() const {
-  for (const auto& object : objects_)
+  for (const auto& object : Objects())
     if (object->ActiveInHierarchy())
       if (T* found = object->template GetComponent<T>()) return found;
   return nullptr;

@@ -64,7 +64,7 @@ Self& TweenHandleBase<Self>::SetId(TweenId id) {
 
 template <class Self>
 Self& TweenHandleBase<Self>::SetTarget(const Object& target) {
-  if (TweenCore* core = Registry().Core(ref_)) core->target = target.Life();
+  Registry().SetTarget(ref_, target);
   return Me();
 }
 

@@ -51,6 +51,7 @@ void TweenRegistry::Reserve() {
   pool_.Reserve(slots);
   active_.reserve(slots);
   doomed_.reserve(slots);
+  nested_.reserve(slots);
 }
 
 void TweenRegistry::Grow(int& capacity, int needed, const char* what) {
@@ -62,6 +63,7 @@ void TweenRegistry::Grow(int& capacity, int needed, const char* what) {
 }
 
 void TweenRegistry::Update(float delta, float unscaled_delta) {
+  CompactActive();  // the walk below sees no holes: sweeps wait until it ends
   Run([&] {
     // Tweens created by callbacks during this walk wait for the next update.
     const std::size_t count = active_.size();
@@ -106,7 +108,8 @@ void TweenRegistry::Fail(std::uint32_t slot, const char* what) {
 
 void TweenRegistry::Reset() {
   for (std::uint32_t slot : active_)
-    if (!(pool_.Core(slot).flags & (kDead | kNested))) Kill(slot, KillMode::Silent);
+    if (slot != kNoTweenSlot && !(pool_.Core(slot).flags & (kDead | kNested)))
+      Kill(slot, KillMode::Silent);
   tween_capacity_ = kDefaultTweenCapacity;
   sequence_capacity_ = kDefaultSequenceCapacity;
   default_ease_ = kDefaultEase;
@@ -125,7 +128,9 @@ TweenSlotRef TweenRegistry::Create(TweenKind kind, const Object* target) {
   core.kind = kind;
   core.flags = kPlaying | kAutoKill;
   core.ease = kind == TweenKind::Value ? default_ease_ : Ease::Linear;
-  if (target) core.target = target->Life();
+  pool_.Extras(slot).serial = ++serials_;
+  pool_.Extras(slot).active_at = static_cast<std::uint32_t>(active_.size());
+  if (target) LinkTarget(slot, target->Life());
   active_.push_back(slot);
   return {slot, core.generation};
 }
@@ -174,6 +179,7 @@ bool TweenRegistry::Add(TweenSlotRef sequence, TweenSlotRef child, SequencePlace
   list.last_child = child.index;
   list.last_placement = placement;
   core->flags |= kNested;
+  nested_.push_back(child.index);
   owner->duration =
       std::max(owner->duration, placement + core->delay + TweenTimeline::FullDuration(*core));
   dirty_ = true;  // leaves the live list at the next sweep
@@ -249,6 +255,7 @@ int TweenRegistry::KillWhere(P&& matches, bool complete) {
     std::vector<TweenSlotRef> chosen;
     chosen.reserve(active_.size());
     for (std::uint32_t slot : active_) {
+      if (slot == kNoTweenSlot) continue;
       const TweenCore& core = pool_.Core(slot);
       if (!(core.flags & (kDead | kNested)) && matches(slot, core))
         chosen.push_back({slot, core.generation});
@@ -270,14 +277,60 @@ int TweenRegistry::Kill(TweenId id, bool complete) {
 }
 
 int TweenRegistry::KillTarget(const Object& target, bool complete) {
-  const ObjectLife* life = target.Life().get();
-  return KillWhere(
-      [life](std::uint32_t, const TweenCore& core) { return core.target.get() == life; }, complete);
+  return Run([&] {
+    std::vector<std::pair<std::uint64_t, TweenSlotRef>> chosen;
+    for (std::uint32_t slot = target.Life()->first_tween; slot != kNoTweenSlot;
+         slot = pool_.Extras(slot).target_next) {
+      const TweenCore& core = pool_.Core(slot);
+      if (!(core.flags & (kDead | kNested)))
+        chosen.push_back({pool_.Extras(slot).serial, {slot, core.generation}});
+    }
+    // A retargeted tween joins its list late; kills still go in creation order.
+    std::sort(chosen.begin(), chosen.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    int killed = 0;
+    for (const auto& entry : chosen) killed += KillOne(entry.second, complete) ? 1 : 0;
+    return killed;
+  });
+}
+
+void TweenRegistry::SetTarget(TweenSlotRef ref, const Object& target) {
+  if (!Core(ref)) return;
+  UnlinkTarget(ref.index);
+  LinkTarget(ref.index, target.Life());
+}
+
+void TweenRegistry::LinkTarget(std::uint32_t slot, std::shared_ptr<ObjectLife> target) {
+  ObjectLife& list = *target;
+  TweenExtras& extras = pool_.Extras(slot);
+  extras.target_previous = list.last_tween;
+  if (list.last_tween == kNoTweenSlot)
+    list.first_tween = slot;
+  else
+    pool_.Extras(list.last_tween).target_next = slot;
+  list.last_tween = slot;
+  pool_.Core(slot).target = std::move(target);
+}
+
+void TweenRegistry::UnlinkTarget(std::uint32_t slot) {
+  TweenCore& core = pool_.Core(slot);
+  if (!core.target) return;
+  ObjectLife& list = *core.target;
+  TweenExtras& extras = pool_.Extras(slot);
+  (extras.target_previous == kNoTweenSlot ? list.first_tween
+                                          : pool_.Extras(extras.target_previous).target_next) =
+      extras.target_next;
+  (extras.target_next == kNoTweenSlot ? list.last_tween
+                                      : pool_.Extras(extras.target_next).target_previous) =
+      extras.target_previous;
+  extras.target_previous = extras.target_next = kNoTweenSlot;
+  core.target.reset();
 }
 
 std::vector<TweenSlotRef> TweenRegistry::PauseAll() {
   std::vector<TweenSlotRef> paused;
   for (std::uint32_t slot : active_) {
+    if (slot == kNoTweenSlot) continue;
     TweenCore& core = pool_.Core(slot);
     if (core.flags & (kDead | kNested)) continue;
     core.flags &= ~kPlaying;
@@ -288,7 +341,7 @@ std::vector<TweenSlotRef> TweenRegistry::PauseAll() {
 
 int TweenRegistry::ActiveCount() {
   return static_cast<int>(std::count_if(active_.begin(), active_.end(), [this](std::uint32_t slot) {
-    return !(pool_.Core(slot).flags & (kDead | kNested));
+    return slot != kNoTweenSlot && !(pool_.Core(slot).flags & (kDead | kNested));
   }));
 }
 
@@ -310,12 +363,32 @@ void TweenRegistry::Sweep() {
   if (!dirty_ || depth_ > 0) return;
   ++depth_;  // releasing runs destructors of captured state
   dirty_ = false;
-  std::erase_if(active_, [this](std::uint32_t slot) {
-    return (pool_.Core(slot).flags & (kDead | kNested)) != 0;
-  });
-  for (std::size_t i = 0; i < doomed_.size(); ++i) pool_.Release(doomed_[i]);
+  for (std::uint32_t slot : nested_) LeaveActive(slot);
+  nested_.clear();
+  for (std::size_t i = 0; i < doomed_.size(); ++i) {
+    LeaveActive(doomed_[i]);
+    UnlinkTarget(doomed_[i]);
+    pool_.Release(doomed_[i]);
+  }
   doomed_.clear();
+  if (active_holes_ * 2 > active_.size()) CompactActive();
   --depth_;
+}
+
+void TweenRegistry::LeaveActive(std::uint32_t slot) {
+  std::uint32_t& at = pool_.Extras(slot).active_at;
+  if (at == kNoTweenSlot) return;
+  active_[at] = kNoTweenSlot;
+  at = kNoTweenSlot;
+  ++active_holes_;
+}
+
+void TweenRegistry::CompactActive() {
+  if (active_holes_ == 0) return;
+  std::erase(active_, kNoTweenSlot);
+  for (std::size_t i = 0; i < active_.size(); ++i)
+    pool_.Extras(active_[i]).active_at = static_cast<std::uint32_t>(i);
+  active_holes_ = 0;
 }
 
 }  // namespace Engine

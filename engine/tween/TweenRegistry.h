@@ -47,6 +47,7 @@ class TweenRegistry {
   int KillAll(bool complete);
   int Kill(TweenId id, bool complete);
   int KillTarget(const Object& target, bool complete);
+  void SetTarget(TweenSlotRef ref, const Object& target);
   // Pauses every tween; returns all of them (now all paused, whether or not they played before),
   // in creation order.
   std::vector<TweenSlotRef> PauseAll();
@@ -72,11 +73,19 @@ class TweenRegistry {
   bool KillOne(TweenSlotRef ref, bool complete);
   void Kill(std::uint32_t slot, KillMode mode);
   void Sweep();
+  void LinkTarget(std::uint32_t slot, std::shared_ptr<ObjectLife> target);
+  void UnlinkTarget(std::uint32_t slot);
+  void LeaveActive(std::uint32_t slot);
+  void CompactActive();
 
   TweenPool pool_;
   TweenTimeline timeline_{pool_};
-  std::vector<std::uint32_t> active_;  // tweens outside sequences, in creation order
+  // Tweens outside sequences, in creation order; kills leave holes (kNoTweenSlot).
+  std::vector<std::uint32_t> active_;
   std::vector<std::uint32_t> doomed_;  // killed, slot not yet released
+  std::vector<std::uint32_t> nested_;  // joined a sequence, still in the live list
+  std::size_t active_holes_ = 0;
+  std::uint64_t serials_ = 0;
   int tween_capacity_ = kDefaultTweenCapacity;
   int sequence_capacity_ = kDefaultSequenceCapacity;
   int live_tweens_ = 0;

@@ -66,6 +66,11 @@ struct TweenExtras {
   std::function<void()> on_kill;
   TweenId id;
   TweenVibration vibration;
+  std::uint64_t serial = 0;                // creation order
+  std::uint32_t active_at = kNoTweenSlot;  // place in the live list
+  // Place among the tweens of the same target.
+  std::uint32_t target_previous = kNoTweenSlot;
+  std::uint32_t target_next = kNoTweenSlot;
   // Place in the parent sequence.
   std::uint32_t parent = kNoTweenSlot;
   std::uint32_t previous = kNoTweenSlot;

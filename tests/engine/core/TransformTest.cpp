@@ -38,6 +38,31 @@ TEST_F(CoreTest, ReparentingKeepsWorldOrLocalPlacement) {
   ExpectNear(t.Position(), {1, 0, 0});
 }
 
+// Reads cache the world matrices; every kind of change up the chain must reach them.
+TEST_F(CoreTest, CachedWorldPlacementFollowsEveryChangeUpTheChain) {
+  Transform& root = SceneObject::Create("root").GetTransform();
+  Transform& middle = SceneObject::Create("middle", &root).GetTransform();
+  Transform& leaf = SceneObject::Create("leaf", &middle).GetTransform();
+  Transform& other = SceneObject::Create("other").GetTransform();
+  other.SetLocalPosition({0, 100, 0});
+  leaf.SetLocalPosition({1, 0, 0});
+  ExpectNear(leaf.Position(), {1, 0, 0});
+  ExpectNear(root.InverseTransformPoint({3, 0, 0}), {3, 0, 0});
+
+  root.SetLocalPosition({10, 0, 0});
+  ExpectNear(leaf.Position(), {11, 0, 0});
+  ExpectNear(root.InverseTransformPoint({13, 0, 0}), {3, 0, 0});
+  middle.SetLocalScale({3, 3, 3});
+  ExpectNear(leaf.Position(), {13, 0, 0});
+  root.SetLocalRotation(Quaternion::Euler({0, 0, 90}));
+  ExpectNear(leaf.TransformPoint({1, 0, 0}), {10, 6, 0});
+  middle.SetParent(&other, false);
+  ExpectNear(leaf.Position(), {3, 100, 0});
+  ExpectNear(leaf.InverseTransformPoint({6, 100, 0}), {1, 0, 0});
+  leaf.SetPosition({0, 0, 0});
+  ExpectNear(leaf.Position(), {0, 0, 0});
+}
+
 TEST_F(CoreTest, EulerAnglesRoundTrip) {
   const Vector3 cases[] = {{0, 0, 45}, {0, 180, 0}, {0, 33, 0}, {30, 60, 90}, {0, 300, 15}};
   for (Vector3 e : cases) {

@@ -27,6 +27,31 @@ TEST_F(TweenTest, KillTargetKillsOnlyThatTargetsTweensAndCountsThem) {
   EXPECT_EQ(Tweens::ActiveCount(), 2);
 }
 
+TEST_F(TweenTest, KillTargetFollowsRetargetingAndKillsInCreationOrder) {
+  Gauge& a = MakeGauge("a");
+  Gauge& b = MakeGauge("b");
+  std::vector<std::string> killed;
+  auto note = [&](const char* tag) { return [&killed, tag] { killed.push_back(tag); }; };
+  Fill(b, 1, 1).OnKill(note("first")).SetTarget(a);
+  Fill(a, 1, 1).OnKill(note("second"));
+  Fill(a, 1, 1).OnKill(note("moved away")).SetTarget(b);
+  TweenHandle nested = Fill(a, 1, 1).OnKill(note("nested"));
+  SequenceHandle sequence = Tweens::Sequence().Append(nested);
+  Fill(a, 1, 1).OnKill([&] {
+    killed.push_back("third");
+    Fill(a, 1, 1);  // a tween made by a kill callback is not part of that kill
+  });
+  Frames(1);
+  EXPECT_EQ(Tweens::KillTarget(a), 3);
+  EXPECT_EQ(killed, (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_TRUE(sequence.IsPlaying());
+  EXPECT_EQ(Tweens::KillTarget(b), 1);
+  EXPECT_EQ(Tweens::KillTarget(a), 1);
+  Frames(2);
+  EXPECT_EQ(Tweens::KillTarget(a), 0);
+  EXPECT_EQ(Tweens::ActiveCount(), 1);
+}
+
 TEST_F(TweenTest, OnUpdateRunsOnPlayingFramesAndIsCompleteMarksTheEnd) {
   Gauge& g = MakeGauge();
   std::vector<float> seen;
