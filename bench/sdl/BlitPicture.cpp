@@ -10,6 +10,9 @@
 namespace Bench {
 namespace {
 
+// The offscreen window's channel order with alpha.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
 Uint8 Channel(float c) {
   return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255 + 0.5f);
 }
@@ -31,15 +34,22 @@ SDL_Surface* Rasterise(const Engine::TextureRegistry::Entry& file, int width, in
   return surface;
 }
 
+// In kFormat, alpha is the top byte.
+bool Opaque(const SDL_Surface& surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                      y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x)
+      if ((row[x] >> 24) != 0xff) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 BlitPicture::BlitPicture(SDL_Renderer* renderer, Engine::TextRenderer& text,
                          const Engine::DrawList& list, int height)
     : renderer_(renderer), text_(text), list_(list), height_(static_cast<float>(height)) {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer_, &info);
-  format_ =
-      info.num_texture_formats > 0 ? info.texture_formats[0] : Uint32{SDL_PIXELFORMAT_ARGB8888};
   for (const Engine::DrawCommand& command : list.Commands()) {
     Item item{nullptr, {}, {255, 255, 255, 255}, ClipOf(command.clip, height_), nullptr};
     if (command.kind == Engine::DrawCommand::Kind::Text) {
@@ -79,12 +89,15 @@ SDL_Texture* BlitPicture::TextureFor(Engine::TextureId id, int width, int height
   const Engine::TextureRegistry::Entry* file = Engine::TextureRegistry::Find(id);
   SDL_Surface* surface = file ? Rasterise(*file, width, height) : nullptr;
   if (!surface) return nullptr;
-  SDL_Surface* native = SDL_ConvertSurfaceFormat(surface, format_, 0);
+  // Exactly the size it shows (the rasteriser may round up by a pixel), in the output's order.
+  SDL_Surface* native = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  SDL_BlitScaled(surface, nullptr, native, nullptr);
   SDL_FreeSurface(surface);
-  if (!native) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, native);
+  const bool opaque = Opaque(*native);
   SDL_FreeSurface(native);
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (texture) SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return textures_[key] = texture;
 }
 

@@ -39,7 +39,6 @@ class BlitPicture {
   Engine::TextRenderer& text_;
   const Engine::DrawList& list_;
   float height_;
-  Uint32 format_;
   std::vector<Item> items_;
   std::map<std::tuple<Engine::TextureId, int, int>, SDL_Texture*> textures_;
 };
