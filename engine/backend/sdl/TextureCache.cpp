@@ -15,6 +15,8 @@ namespace {
 // Draws in a row at one new size before a sprite is rasterised again for a small change: a
 // sprite in a tween passes through sizes it does not keep.
 constexpr int kSettleDraws = 8;
+// Sizes kept per sprite: one picture may show in a few places at different sizes.
+constexpr std::size_t kMaxRasters = 4;
 
 bool FarFrom(int had, int wanted) {
   return std::abs(wanted - had) * 4 > had;
@@ -63,23 +65,23 @@ TextureCache::TextureCache(SDL_Renderer* renderer)
 
 TextureCache::~TextureCache() {
   for (Entry& e : entries_)
-    if (e.texture) SDL_DestroyTexture(e.texture);
+    for (Raster& r : e.rasters) SDL_DestroyTexture(r.texture);
   IMG_Quit();
 }
 
-void TextureCache::Load(TextureId id, Entry& entry, SDL_Point size) {
+TextureCache::Raster* TextureCache::Load(TextureId id, Entry& entry, SDL_Point size) {
   const TextureRegistry::Entry* file = TextureRegistry::Find(id);
   if (!file) {
     Log::Error("No image file is registered for texture " + std::to_string(id));
     entry.failed = true;
-    return;
+    return nullptr;
   }
   if (!TextureRegistry::Fits(file->pixel_size)) {
     Log::Error("The image " + file->file.string() +
                " is refused: its size is not above 0 and at most " +
                std::to_string(TextureRegistry::kMaxSide) + " pixels a side");
     entry.failed = true;
-    return;
+    return nullptr;
   }
   entry.vector = file->file.extension() == ".svg";
   SDL_Surface* loaded = LoadSurface(*file, entry.vector, size);
@@ -90,29 +92,45 @@ void TextureCache::Load(TextureId id, Entry& entry, SDL_Point size) {
     if (surface) SDL_FreeSurface(surface);
     Log::Error("Cannot load the image " + file->file.string() + ": " + IMG_GetError());
     entry.failed = true;
-    return;
+    return nullptr;
   }
+  ++rasterised_;
+  Raster raster;
+  raster.texture = texture;
   // The rasteriser keeps the file's proportions and rounds up: a pixel more is left out.
   const bool asked = entry.vector;
-  entry.source = {0, 0, asked ? std::min(size.x, surface->w) : surface->w,
-                  asked ? std::min(size.y, surface->h) : surface->h};
-  entry.size = asked ? size : SDL_Point{surface->w, surface->h};
-  entry.opaque = Opaque(*surface, entry.source);
+  raster.source = {0, 0, asked ? std::min(size.x, surface->w) : surface->w,
+                   asked ? std::min(size.y, surface->h) : surface->h};
+  raster.size = asked ? size : SDL_Point{surface->w, surface->h};
+  raster.opaque = Opaque(*surface, raster.source);
   SDL_FreeSurface(surface);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  if (entry.texture) SDL_DestroyTexture(entry.texture);
-  entry.texture = texture;
   entry.pending_draws = 0;
+  if (entry.rasters.size() < kMaxRasters) return &entry.rasters.emplace_back(raster);
+  // Full: the raster drawn longest ago makes way.
+  Raster& oldest =
+      *std::min_element(entry.rasters.begin(), entry.rasters.end(),
+                        [](const Raster& a, const Raster& b) { return a.last_used < b.last_used; });
+  SDL_DestroyTexture(oldest.texture);
+  oldest = raster;
+  return &oldest;
 }
 
-bool TextureCache::NeedsRaster(Entry& entry, SDL_Point size) {
-  if (!entry.texture) return true;
-  if (!entry.vector || (size.x == entry.size.x && size.y == entry.size.y)) {
-    entry.pending_draws = 0;
-    return false;
+// The raster closest to `size`; the only one of a picture file.
+TextureCache::Raster* TextureCache::Nearest(Entry& entry, SDL_Point size) {
+  Raster* best = nullptr;
+  int best_distance = 0;
+  for (Raster& raster : entry.rasters) {
+    const int distance = std::abs(raster.size.x - size.x) + std::abs(raster.size.y - size.y);
+    if (!best || distance < best_distance) best = &raster, best_distance = distance;
   }
-  if (FarFrom(entry.size.x, size.x) || FarFrom(entry.size.y, size.y)) return true;
+  return best;
+}
+
+bool TextureCache::NeedsRaster(Entry& entry, const Raster& nearest, SDL_Point size) {
+  if (!entry.vector || (size.x == nearest.size.x && size.y == nearest.size.y)) return false;
+  if (FarFrom(nearest.size.x, size.x) || FarFrom(nearest.size.y, size.y)) return true;
   const bool same = size.x == entry.pending.x && size.y == entry.pending.y;
   entry.pending = size;
   entry.pending_draws = same ? entry.pending_draws + 1 : 1;
@@ -125,9 +143,11 @@ std::optional<TextureCache::Sprite> TextureCache::Get(TextureId id, SDL_Point si
   Entry& entry = entries_[id - 1];
   if (entry.failed) return std::nullopt;
   const SDL_Point side{Side(static_cast<float>(size.x)), Side(static_cast<float>(size.y))};
-  if (NeedsRaster(entry, side)) Load(id, entry, side);
-  if (!entry.texture) return std::nullopt;
-  return Sprite{entry.texture, entry.source, entry.opaque};
+  Raster* raster = Nearest(entry, side);
+  if (!raster || NeedsRaster(entry, *raster, side)) raster = Load(id, entry, side);
+  if (!raster) return std::nullopt;
+  raster->last_used = ++draws_;
+  return Sprite{raster->texture, raster->source, raster->opaque};
 }
 
 }  // namespace Engine

@@ -55,6 +55,28 @@ TEST_F(TextureCacheTest, SvgIsRasterisedAtTheSizeItKeeps) {
   EXPECT_EQ(size_for({200, 100}).x, 200) << "a large change is rasterised at once";
 }
 
+// One picture shown in two places at different sizes keeps a raster for each, instead of
+// rasterising again at every draw.
+TEST_F(TextureCacheTest, ASpriteShownAtTwoSizesKeepsBoth) {
+  const TextureId id = TextureRegistry::Add(
+      Write("coin.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
+                        R"(<circle cx="20" cy="20" r="20" fill="#ffcc00"/></svg>)"),
+      {40, 40});
+  SDL_Texture* small = cache.Get(id, {20, 20})->texture;
+  SDL_Texture* large = cache.Get(id, {100, 100})->texture;
+  SDL_Texture* near_small = cache.Get(id, {21, 21})->texture;
+  const long rasterised = cache.Rasterised();
+  for (int draw = 0; draw < 20; ++draw) {
+    SCOPED_TRACE(draw);
+    ASSERT_EQ(cache.Get(id, {20, 20})->texture, small);
+    ASSERT_EQ(cache.Get(id, {100, 100})->texture, large);
+  }
+  EXPECT_EQ(cache.Rasterised(), rasterised);
+  EXPECT_EQ(SizeOf(small).x, 20);
+  EXPECT_EQ(SizeOf(large).x, 100);
+  EXPECT_EQ(near_small, small) << "a size passed once uses the nearest raster";
+}
+
 // Textures come in the output's channel order; fully covering ones may be copied unblended.
 TEST_F(TextureCacheTest, SpritesKnowWhetherTheyAreOpaque) {
   const TextureId solid = TextureRegistry::Add(
