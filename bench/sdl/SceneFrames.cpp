@@ -39,12 +39,12 @@ std::vector<SceneFrame> Capture() {
       std::filesystem::temp_directory_path() / ("flumo-bench-sdl-" + std::to_string(getpid()));
   std::filesystem::create_directories(data);
   Engine::Screen::SetSize(1280, 720);
-  Engine::Resources::SetRoot(ASSETS);
   Engine::Random::Seed(1);
   Engine::DataFolders::SetDataDir(data.string());
   Engine::PrefsStore::Open(Engine::DataFolders::Data());
   // Kept for the whole run: the lists name its textures and fonts.
   Engine::Runtime& runtime = *new Engine::Runtime;
+  Engine::Resources::SetRoot(ASSETS);  // after the runtime, which sets its own
   SetUpGame(runtime);
   Autoplayer::Install(Autoplayer::Plan{{GameScenes::WEIGHT_LIFTING}, true, true});
   runtime.Start();
