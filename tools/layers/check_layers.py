@@ -50,7 +50,7 @@ SEEN_ONLY_BY = {"engine/backend/*": {"app", "tests", "bench"}}
 # Outside headers, and the folders (with everything under them) that may include them.
 OUTSIDE_HEADERS = [
     ("SDL, Dear ImGui or curl", re.compile(r"(SDL2?/|SDL[._]|imgui|curl/)"),
-     ("engine/backend/", "tests/engine/backend/")),
+     ("engine/backend/", "tests/engine/backend/", "bench/sdl/")),
 ]
 
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}

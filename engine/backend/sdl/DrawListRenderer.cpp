@@ -6,9 +6,11 @@
 namespace Engine {
 namespace {
 
-// SVG sprites are rasterised at their authored size on the reference screen, 720 pixels high
-// (a little finer than it shows them), and in proportion on other screens.
-constexpr float kReferenceHeight = 720;
+SDL_Rect WholePixels(float left, float top, float right, float bottom) {
+  const int x = static_cast<int>(std::lround(left)), y = static_cast<int>(std::lround(top));
+  return {x, y, static_cast<int>(std::lround(right)) - x,
+          static_cast<int>(std::lround(bottom)) - y};
+}
 
 Uint8 Channel(float c) {
   return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255 + 0.5f);
@@ -23,11 +25,11 @@ void DrawListRenderer::Draw(const DrawList& list, int height, float pixel_scale)
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   const float h = static_cast<float>(height);
-  const float sprite_scale = std::clamp(h / kReferenceHeight, 0.25f, 4.0f) * pixel_scale;
+  pixel_scale_ = pixel_scale;
   for (const DrawCommand& command : list.Commands()) {
     Clip(command.clip, h);
     if (command.kind == DrawCommand::Kind::Triangles) {
-      DrawTriangles(list, command, h, sprite_scale);
+      DrawTriangles(list, command, h);
     } else {
       const SDL_FPoint top_left{command.text_origin.x, h - command.text_origin.y};
       text_.Draw(list.TextOf(command), command.style, top_left, command.text_scale, pixel_scale);
@@ -48,10 +50,9 @@ void DrawListRenderer::Clip(const ClipRect& clip, float height) {
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void DrawListRenderer::DrawTriangles(const DrawList& list, const DrawCommand& command, float height,
-                                     float sprite_scale) {
-  const std::optional<SDL_Texture*> texture = textures_.Get(command.texture, sprite_scale);
-  if (!texture || command.vertex_count < 3) return;
+void DrawListRenderer::DrawTriangles(const DrawList& list, const DrawCommand& command,
+                                     float height) {
+  if (command.vertex_count < 3) return;
   vertices_.clear();
   const auto& source = list.Vertices();
   for (std::uint32_t i = 0; i < command.vertex_count; ++i) {
@@ -61,15 +62,47 @@ void DrawListRenderer::DrawTriangles(const DrawList& list, const DrawCommand& co
          {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
          {v.u, v.v}});
   }
-  if (CopyAsRect(*texture)) return;
-  SDL_RenderGeometry(renderer_, *texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                     nullptr, 0);
+  if (command.texture != kNoTexture && UprightQuad()) {
+    CopyQuad(command.texture);
+    return;
+  }
+  const std::optional<TextureCache::Sprite> sprite = textures_.Get(command.texture, ImageSize());
+  if (!sprite) return;
+  if (sprite->texture) SDL_SetTextureBlendMode(sprite->texture, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, sprite->texture, vertices_.data(),
+                     static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
-// An unrotated sprite quad is copied as a rectangle: exact, where the software renderer's two
-// triangles leave a seam along the diagonal of large sprites.
-bool DrawListRenderer::CopyAsRect(SDL_Texture* texture) {
-  if (!texture || vertices_.size() != 6) return false;
+// The renderer truncates its scaled coordinates towards zero: a quarter pixel away from zero
+// keeps whole output pixels whole.
+SDL_FRect DrawListRenderer::Unscaled(const SDL_Rect& pixels) const {
+  auto away = [](int v) { return static_cast<float>(v) + (v < 0 ? -0.25f : 0.25f); };
+  if (pixel_scale_ == 1)
+    return {static_cast<float>(pixels.x), static_cast<float>(pixels.y),
+            static_cast<float>(pixels.w), static_cast<float>(pixels.h)};
+  return {away(pixels.x) / pixel_scale_, away(pixels.y) / pixel_scale_,
+          away(pixels.w) / pixel_scale_, away(pixels.h) / pixel_scale_};
+}
+
+// The output pixels the whole image spans, from the first triangle's corners and their texture
+// coordinates, so a turned or partly drawn sprite asks for the same raster as an upright one.
+SDL_Point DrawListRenderer::ImageSize() const {
+  const SDL_Vertex &a = vertices_[0], &b = vertices_[1], &c = vertices_[2];
+  const float e1x = b.position.x - a.position.x, e1y = b.position.y - a.position.y;
+  const float e2x = c.position.x - a.position.x, e2y = c.position.y - a.position.y;
+  const float d1u = b.tex_coord.x - a.tex_coord.x, d1v = b.tex_coord.y - a.tex_coord.y;
+  const float d2u = c.tex_coord.x - a.tex_coord.x, d2v = c.tex_coord.y - a.tex_coord.y;
+  const float det = d1u * d2v - d2u * d1v;
+  if (std::fabs(det) < 1e-6f) return {1, 1};
+  const float per_u = std::hypot(e1x * d2v - e2x * d1v, e1y * d2v - e2y * d1v) / std::fabs(det);
+  const float per_v = std::hypot(e2x * d1u - e1x * d2u, e2y * d1u - e1y * d2u) / std::fabs(det);
+  return {static_cast<int>(std::lround(std::min(per_u * pixel_scale_, 1e6f))),
+          static_cast<int>(std::lround(std::min(per_v * pixel_scale_, 1e6f)))};
+}
+
+// An unrotated sprite quad of one colour showing the whole image, as vertices_ hold it.
+bool DrawListRenderer::UprightQuad() const {
+  if (vertices_.size() != 6) return false;
   const SDL_Vertex &bl = vertices_[0], &br = vertices_[1], &tr = vertices_[2], &tl = vertices_[5];
   auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
     return a.position.x == b.position.x && a.position.y == b.position.y &&
@@ -84,23 +117,38 @@ bool DrawListRenderer::CopyAsRect(SDL_Texture* texture) {
     return v.color.r == bl.color.r && v.color.g == bl.color.g && v.color.b == bl.color.b &&
            v.color.a == bl.color.a;
   });
-  if (!quad || !upright || !whole_image || !one_colour) return false;
+  return quad && upright && whole_image && one_colour;
+}
+
+// Copied as a rectangle: exact, where the software renderer's two triangles leave a seam along
+// the diagonal of large sprites. The sprite is rasterised at its size in output pixels and,
+// while that holds, copied 1:1 without resampling; its edges are rounded to whole output pixels
+// so that neighbours meet without a gap.
+void DrawListRenderer::CopyQuad(TextureId id) {
+  const SDL_Vertex &bl = vertices_[0], &br = vertices_[1], &tl = vertices_[5];
+  const float left = std::min(bl.position.x, br.position.x) * pixel_scale_;
+  const float right = std::max(bl.position.x, br.position.x) * pixel_scale_;
+  const float top = std::min(bl.position.y, tl.position.y) * pixel_scale_;
+  const float bottom = std::max(bl.position.y, tl.position.y) * pixel_scale_;
+  const SDL_Rect pixels = WholePixels(left, top, right, bottom);
+  const std::optional<TextureCache::Sprite> sprite = textures_.Get(id, {pixels.w, pixels.h});
+  if (!sprite || !sprite->texture) return;
+  SDL_Texture* texture = sprite->texture;
   const int flip = (br.position.x < bl.position.x ? SDL_FLIP_HORIZONTAL : 0) |
                    (tl.position.y > bl.position.y ? SDL_FLIP_VERTICAL : 0);
-  const SDL_FRect target{
-      std::min(bl.position.x, br.position.x), std::min(bl.position.y, tl.position.y),
-      std::fabs(br.position.x - bl.position.x), std::fabs(bl.position.y - tl.position.y)};
+  const SDL_FRect target = Unscaled(pixels);
   SDL_SetTextureColorMod(texture, bl.color.r, bl.color.g, bl.color.b);
   SDL_SetTextureAlphaMod(texture, bl.color.a);
+  SDL_SetTextureBlendMode(
+      texture, sprite->opaque && bl.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   // The plain copy clips exactly at the screen edges; the flipping one only when it must.
   if (flip == 0)
-    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+    SDL_RenderCopyF(renderer_, texture, &sprite->source, &target);
   else
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, 0, nullptr,
+    SDL_RenderCopyExF(renderer_, texture, &sprite->source, &target, 0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
-  return true;
 }
 
 }  // namespace Engine

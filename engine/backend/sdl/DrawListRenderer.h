@@ -22,15 +22,18 @@ class DrawListRenderer {
   void Draw(const DrawList& list, int height, float pixel_scale = 1);
 
  private:
-  void DrawTriangles(const DrawList& list, const DrawCommand& command, float height,
-                     float sprite_scale);
+  void DrawTriangles(const DrawList& list, const DrawCommand& command, float height);
+  SDL_Point ImageSize() const;
+  SDL_FRect Unscaled(const SDL_Rect& pixels) const;
   void Clip(const ClipRect& clip, float height);
-  bool CopyAsRect(SDL_Texture* texture);
+  bool UprightQuad() const;
+  void CopyQuad(TextureId id);
 
   SDL_Renderer* renderer_;
   TextureCache& textures_;
   TextRenderer& text_;
   std::vector<SDL_Vertex> vertices_;
+  float pixel_scale_ = 1;
 };
 
 }  // namespace Engine

@@ -9,8 +9,9 @@
 //  [x] Frame loop: fixed 60 Hz updates, rendered after each; vsync where available; at most a
 //      few catch-up updates after a slow frame; real seconds passed to the runtime.
 //  [x] Renderer: SDL_Renderer triangles (SDL_RenderGeometry), clip rects, colours with alpha.
-//  [x] Sprites: SVG rasterised for the screen scale (again after a large resize), PNG; a file
-//      that cannot be loaded logs one error and draws nothing.
+//  [x] Sprites: SVG rasterised at the size they show (again after a large resize) and copied
+//      1:1 in the output's channel order, opaque ones unblended; PNG; a file that cannot be
+//      loaded logs one error and draws nothing.
 //  [x] Text: SDL_ttf with a font per script (Latin, Greek, Cyrillic, Arabic, Hebrew,
 //      Devanagari, Thai, Hangul, Han), HarfBuzz shaping, bold, outlines; rendered lines cached
 //      and dropped when unused; the engine's text measurer uses the same fonts.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <SDL_image.h>
 
@@ -11,76 +12,142 @@
 namespace Engine {
 namespace {
 
-bool NeedsRaster(float had, float wanted) {
-  return had <= 0 || std::fabs(wanted / had - 1.0f) > 0.25f;
+// Draws in a row at one new size before a sprite is rasterised again for a small change: a
+// sprite in a tween passes through sizes it does not keep.
+constexpr int kSettleDraws = 8;
+// Sizes kept per sprite: one picture may show in a few places at different sizes.
+constexpr std::size_t kMaxRasters = 4;
+
+bool FarFrom(int had, int wanted) {
+  return std::abs(wanted - had) * 4 > had;
 }
 
 // Clamped as a float: an int conversion of an out-of-range product is undefined.
-int Side(float authored, float scale) {
-  const float side = std::clamp(authored * scale, 1.0f, float(TextureRegistry::kMaxSide));
-  return static_cast<int>(std::lround(side));
+int Side(float side) {
+  return static_cast<int>(std::lround(std::clamp(side, 1.0f, float(TextureRegistry::kMaxSide))));
 }
 
-SDL_Surface* LoadSurface(const TextureRegistry::Entry& file, bool vector, float scale) {
+// The output's channel order with alpha: blending then needs no swap of red and blue.
+Uint32 NativeFormat(SDL_Renderer* renderer) {
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  const Uint32 output = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+  if (output == SDL_PIXELFORMAT_BGR888 || output == SDL_PIXELFORMAT_ABGR8888)
+    return SDL_PIXELFORMAT_ABGR8888;
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
+SDL_Surface* LoadSurface(const TextureRegistry::Entry& file, bool vector, SDL_Point size) {
   if (!vector) return IMG_Load(file.file.c_str());
   SDL_RWops* source = SDL_RWFromFile(file.file.c_str(), "rb");
   if (!source) return nullptr;
-  SDL_Surface* surface =
-      IMG_LoadSizedSVG_RW(source, Side(file.pixel_size.x, scale), Side(file.pixel_size.y, scale));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, size.x, size.y);
   SDL_RWclose(source);
   return surface;
 }
 
+// In `format`, which has alpha as its top byte.
+bool Opaque(const SDL_Surface& surface, const SDL_Rect& area) {
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                      y * surface.pitch);
+    for (int x = area.x; x < area.x + area.w; ++x)
+      if ((row[x] >> 24) != 0xff) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : renderer_(renderer), format_(NativeFormat(renderer)) {
   IMG_Init(IMG_INIT_PNG);
 }
 
 TextureCache::~TextureCache() {
   for (Entry& e : entries_)
-    if (e.texture) SDL_DestroyTexture(e.texture);
+    for (Raster& r : e.rasters) SDL_DestroyTexture(r.texture);
   IMG_Quit();
 }
 
-void TextureCache::Load(TextureId id, Entry& entry, float scale) {
+TextureCache::Raster* TextureCache::Load(TextureId id, Entry& entry, SDL_Point size) {
   const TextureRegistry::Entry* file = TextureRegistry::Find(id);
   if (!file) {
     Log::Error("No image file is registered for texture " + std::to_string(id));
     entry.failed = true;
-    return;
+    return nullptr;
   }
   if (!TextureRegistry::Fits(file->pixel_size)) {
     Log::Error("The image " + file->file.string() +
                " is refused: its size is not above 0 and at most " +
                std::to_string(TextureRegistry::kMaxSide) + " pixels a side");
     entry.failed = true;
-    return;
+    return nullptr;
   }
   entry.vector = file->file.extension() == ".svg";
-  SDL_Surface* surface = LoadSurface(*file, entry.vector, scale);
+  SDL_Surface* loaded = LoadSurface(*file, entry.vector, size);
+  SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, format_, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-  if (surface) SDL_FreeSurface(surface);
   if (!texture) {
+    if (surface) SDL_FreeSurface(surface);
     Log::Error("Cannot load the image " + file->file.string() + ": " + IMG_GetError());
     entry.failed = true;
-    return;
+    return nullptr;
   }
+  ++rasterised_;
+  Raster raster;
+  raster.texture = texture;
+  // The rasteriser keeps the file's proportions and rounds up: a pixel more is left out.
+  const bool asked = entry.vector;
+  raster.source = {0, 0, asked ? std::min(size.x, surface->w) : surface->w,
+                   asked ? std::min(size.y, surface->h) : surface->h};
+  raster.size = asked ? size : SDL_Point{surface->w, surface->h};
+  raster.opaque = Opaque(*surface, raster.source);
+  SDL_FreeSurface(surface);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  if (entry.texture) SDL_DestroyTexture(entry.texture);
-  entry.texture = texture;
-  entry.scale = scale;
+  entry.pending_draws = 0;
+  if (entry.rasters.size() < kMaxRasters) return &entry.rasters.emplace_back(raster);
+  // Full: the raster drawn longest ago makes way.
+  Raster& oldest =
+      *std::min_element(entry.rasters.begin(), entry.rasters.end(),
+                        [](const Raster& a, const Raster& b) { return a.last_used < b.last_used; });
+  SDL_DestroyTexture(oldest.texture);
+  oldest = raster;
+  return &oldest;
 }
 
-std::optional<SDL_Texture*> TextureCache::Get(TextureId id, float scale) {
-  if (id == kNoTexture) return nullptr;
+// The raster closest to `size`; the only one of a picture file.
+TextureCache::Raster* TextureCache::Nearest(Entry& entry, SDL_Point size) {
+  Raster* best = nullptr;
+  int best_distance = 0;
+  for (Raster& raster : entry.rasters) {
+    const int distance = std::abs(raster.size.x - size.x) + std::abs(raster.size.y - size.y);
+    if (!best || distance < best_distance) best = &raster, best_distance = distance;
+  }
+  return best;
+}
+
+bool TextureCache::NeedsRaster(Entry& entry, const Raster& nearest, SDL_Point size) {
+  if (!entry.vector || (size.x == nearest.size.x && size.y == nearest.size.y)) return false;
+  if (FarFrom(nearest.size.x, size.x) || FarFrom(nearest.size.y, size.y)) return true;
+  const bool same = size.x == entry.pending.x && size.y == entry.pending.y;
+  entry.pending = size;
+  entry.pending_draws = same ? entry.pending_draws + 1 : 1;
+  return entry.pending_draws >= kSettleDraws;
+}
+
+std::optional<TextureCache::Sprite> TextureCache::Get(TextureId id, SDL_Point size) {
+  if (id == kNoTexture) return Sprite{};
   if (entries_.size() < id) entries_.resize(id);
   Entry& entry = entries_[id - 1];
   if (entry.failed) return std::nullopt;
-  if (!entry.texture || (entry.vector && NeedsRaster(entry.scale, scale))) Load(id, entry, scale);
-  if (!entry.texture) return std::nullopt;
-  return entry.texture;
+  const SDL_Point side{Side(static_cast<float>(size.x)), Side(static_cast<float>(size.y))};
+  Raster* raster = Nearest(entry, side);
+  if (!raster || NeedsRaster(entry, *raster, side)) raster = Load(id, entry, side);
+  if (!raster) return std::nullopt;
+  raster->last_used = ++draws_;
+  return Sprite{raster->texture, raster->source, raster->opaque};
 }
 
 }  // namespace Engine

@@ -9,32 +9,54 @@
 namespace Engine {
 
 // Sprite textures by texture id, loaded from the TextureRegistry's files the first time they are
-// drawn. SVG files are rasterised for the current scale and again when it changes by more than
-// a quarter; PNG files are loaded as they are. A file that cannot be loaded is reported once and
-// draws nothing.
+// drawn, in the output's own pixel order so drawing them never swaps channels. SVG files are
+// rasterised at the size they are drawn: again at once when it changes by more than a quarter,
+// and after it has held still a few draws for a smaller change, so a sprite that rests is copied
+// 1:1. A few sizes are kept for a picture shown in several places. PNG files are loaded as they
+// are. A file that cannot be loaded is reported once and draws nothing.
 class TextureCache {
  public:
+  struct Sprite {
+    SDL_Texture* texture = nullptr;  // nullptr: solid colour
+    SDL_Rect source{0, 0, 0, 0};     // the part of the texture that is the sprite
+    bool opaque = false;             // every pixel fully covers what is behind it
+  };
+
   explicit TextureCache(SDL_Renderer* renderer);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // nullptr for kNoTexture (solid colour); nothing when the id cannot be drawn. `scale` is
-  // output pixels per authored pixel of the sprite.
-  std::optional<SDL_Texture*> Get(TextureId id, float scale);
+  // The sprite for a draw `size` output pixels large; nothing when the id cannot be drawn.
+  std::optional<Sprite> Get(TextureId id, SDL_Point size);
+  // How many rasters were made so far.
+  long Rasterised() const { return rasterised_; }
 
  private:
-  struct Entry {
+  struct Raster {
     SDL_Texture* texture = nullptr;
-    float scale = 0;
+    SDL_Point size{0, 0};  // as asked for
+    SDL_Rect source{0, 0, 0, 0};
+    bool opaque = false;
+    long last_used = 0;
+  };
+  struct Entry {
+    std::vector<Raster> rasters;  // each of another size
+    SDL_Point pending{0, 0};      // a nearby size asked for `pending_draws` draws in a row
+    int pending_draws = 0;
     bool vector = false;
     bool failed = false;
   };
 
-  void Load(TextureId id, Entry& entry, float scale);
+  static Raster* Nearest(Entry& entry, SDL_Point size);
+  static bool NeedsRaster(Entry& entry, const Raster& nearest, SDL_Point size);
+  Raster* Load(TextureId id, Entry& entry, SDL_Point size);
 
   SDL_Renderer* renderer_;
+  Uint32 format_;
   std::vector<Entry> entries_;  // by id - 1
+  long draws_ = 0;
+  long rasterised_ = 0;
 };
 
 }  // namespace Engine

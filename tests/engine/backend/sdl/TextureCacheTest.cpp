@@ -39,17 +39,64 @@ class TextureCacheTest : public ::testing::Test {
   TextureCache cache{target.Renderer()};
 };
 
-TEST_F(TextureCacheTest, SvgIsRasterisedAgainOnlyForALargeScaleChange) {
+TEST_F(TextureCacheTest, SvgIsRasterisedAtTheSizeItKeeps) {
   const TextureId id = TextureRegistry::Add(
       Write("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">)"
                         R"(<rect width="100" height="50" fill="#ff0000"/></svg>)"),
       {100, 50});
-  SDL_Texture* first = *cache.Get(id, 1);
-  EXPECT_EQ(SizeOf(first).x, 100);
-  EXPECT_EQ(SizeOf(first).y, 50);
-  EXPECT_EQ(SizeOf(*cache.Get(id, 1.2f)).x, 100) << "a small change keeps the texture";
-  EXPECT_EQ(SizeOf(*cache.Get(id, 2)).x, 200);
-  EXPECT_EQ(SizeOf(*cache.Get(id, 2)).y, 100);
+  auto size_for = [&](SDL_Point drawn) { return SizeOf(cache.Get(id, drawn)->texture); };
+  EXPECT_EQ(size_for({72, 36}).x, 72) << "the first draw decides";
+  EXPECT_EQ(size_for({72, 36}).y, 36);
+  for (int draw = 0; draw < 7; ++draw)
+    EXPECT_EQ(size_for({80 + draw, 40}).x, 72) << "a size passed through keeps the texture";
+  for (int draw = 0; draw < 7; ++draw) EXPECT_EQ(size_for({80, 40}).x, 72);
+  EXPECT_EQ(size_for({80, 40}).x, 80) << "a nearby size kept for a few draws is rasterised";
+  EXPECT_EQ(size_for({80, 40}).y, 40);
+  EXPECT_EQ(size_for({200, 100}).x, 200) << "a large change is rasterised at once";
+}
+
+// One picture shown in two places at different sizes keeps a raster for each, instead of
+// rasterising again at every draw.
+TEST_F(TextureCacheTest, ASpriteShownAtTwoSizesKeepsBoth) {
+  const TextureId id = TextureRegistry::Add(
+      Write("coin.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
+                        R"(<circle cx="20" cy="20" r="20" fill="#ffcc00"/></svg>)"),
+      {40, 40});
+  SDL_Texture* small = cache.Get(id, {20, 20})->texture;
+  SDL_Texture* large = cache.Get(id, {100, 100})->texture;
+  SDL_Texture* near_small = cache.Get(id, {21, 21})->texture;
+  const long rasterised = cache.Rasterised();
+  for (int draw = 0; draw < 20; ++draw) {
+    SCOPED_TRACE(draw);
+    ASSERT_EQ(cache.Get(id, {20, 20})->texture, small);
+    ASSERT_EQ(cache.Get(id, {100, 100})->texture, large);
+  }
+  EXPECT_EQ(cache.Rasterised(), rasterised);
+  EXPECT_EQ(SizeOf(small).x, 20);
+  EXPECT_EQ(SizeOf(large).x, 100);
+  EXPECT_EQ(near_small, small) << "a size passed once uses the nearest raster";
+}
+
+// Textures come in the output's channel order; fully covering ones may be copied unblended.
+TEST_F(TextureCacheTest, SpritesKnowWhetherTheyAreOpaque) {
+  const TextureId solid = TextureRegistry::Add(
+      Write("solid.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
+                         R"(<rect width="8" height="8" fill="#0000ff"/></svg>)"),
+      {8, 8});
+  const TextureId faded = TextureRegistry::Add(
+      Write("faded.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
+                         R"(<rect width="8" height="8" fill="#0000ff" fill-opacity="0.5"/></svg>)"),
+      {8, 8});
+  const TextureId holed = TextureRegistry::Add(
+      Write("holed.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
+                         R"(<rect width="8" height="7" fill="#0000ff"/></svg>)"),
+      {8, 8});
+  EXPECT_TRUE(cache.Get(solid, {8, 8})->opaque);
+  EXPECT_FALSE(cache.Get(faded, {8, 8})->opaque);
+  EXPECT_FALSE(cache.Get(holed, {8, 8})->opaque);
+  Uint32 format = 0;
+  SDL_QueryTexture(cache.Get(solid, {8, 8})->texture, &format, nullptr, nullptr, nullptr);
+  EXPECT_EQ(format, Uint32{SDL_PIXELFORMAT_ARGB8888});
 }
 
 TEST_F(TextureCacheTest, PngIsLoadedAsItIs) {
@@ -59,9 +106,9 @@ TEST_F(TextureCacheTest, PngIsLoadedAsItIs) {
   ASSERT_EQ(IMG_SavePNG(red, file.c_str()), 0);
   SDL_FreeSurface(red);
   const TextureId id = TextureRegistry::Add(file, {4, 2});
-  SDL_Texture* texture = *cache.Get(id, 1);
+  SDL_Texture* texture = cache.Get(id, {4, 2})->texture;
   EXPECT_EQ(SizeOf(texture).x, 4);
-  EXPECT_EQ(*cache.Get(id, 3), texture);
+  EXPECT_EQ(cache.Get(id, {12, 6})->texture, texture);
 }
 
 TEST_F(TextureCacheTest, UnreadableFilesDrawNothingAndAreReportedOnce) {
@@ -69,13 +116,14 @@ TEST_F(TextureCacheTest, UnreadableFilesDrawNothingAndAreReportedOnce) {
   const TextureId broken = TextureRegistry::Add(Write("broken.png", "not a picture"), {8, 8});
   const TextureId missing = TextureRegistry::Add(folder / "missing.svg", {8, 8});
   for (int frame = 0; frame < 3; ++frame) {
-    EXPECT_FALSE(cache.Get(broken, 1).has_value());
-    EXPECT_FALSE(cache.Get(missing, 1).has_value());
-    EXPECT_FALSE(cache.Get(9999, 1).has_value()) << "an id nobody registered";
+    EXPECT_FALSE(cache.Get(broken, {8, 8}).has_value());
+    EXPECT_FALSE(cache.Get(missing, {8, 8}).has_value());
+    EXPECT_FALSE(cache.Get(9999, {8, 8}).has_value()) << "an id nobody registered";
   }
   EXPECT_EQ(log.Count(LogType::Error), 3u);
   EXPECT_TRUE(log.ContainsSubstring(LogType::Error, "broken.png"));
-  EXPECT_EQ(cache.Get(kNoTexture, 1), std::optional<SDL_Texture*>(nullptr)) << "solid colour";
+  ASSERT_TRUE(cache.Get(kNoTexture, {8, 8}).has_value());
+  EXPECT_EQ(cache.Get(kNoTexture, {8, 8})->texture, nullptr) << "solid colour";
 }
 
 // The size registered for a file decides how large it is rasterised: a damaged one must never
@@ -89,12 +137,13 @@ TEST_F(TextureCacheTest, AbsurdRegisteredSizesAreRefusedOnceWithoutLoading) {
     const auto file = Write(("sized" + std::to_string(i) + ".svg").c_str(), svg);
     const TextureId id = TextureRegistry::Add(file, sizes[i]);
     log.Clear();
-    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(cache.Get(id, 1).has_value());
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(cache.Get(id, {10, 10}).has_value());
     EXPECT_EQ(log.Entries().size(), 1u);
     EXPECT_TRUE(log.ContainsSubstring(LogType::Error, file.string() + " is refused"));
   }
   const TextureId fine = TextureRegistry::Add(Write("fine.svg", svg), {10, 10});
-  EXPECT_TRUE(cache.Get(fine, 1000).has_value()) << "a large scale is clamped, not refused";
+  EXPECT_TRUE(cache.Get(fine, {1 << 30, 1 << 30}).has_value())
+      << "a large draw is clamped, not refused";
 }
 
 }  // namespace
