@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
 
+#include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/backend/sdl/TextRenderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/TextureRegistry.h"
 
 namespace Bench {
@@ -47,8 +54,41 @@ bool Opaque(const SDL_Surface& surface) {
 
 }  // namespace
 
+struct BlitPicture::Parts {
+  struct Item {
+    SDL_Texture* texture;  // nullptr: a solid rectangle
+    SDL_Rect target;
+    SDL_Color color;
+    std::optional<SDL_Rect> clip;
+    const Engine::DrawCommand* text;
+  };
+
+  Parts(SDL_Renderer* renderer, Engine::TextRenderer& text, const Engine::DrawList& list,
+        int height);
+  ~Parts();
+  SDL_Texture* TextureFor(Engine::TextureId id, int width, int height);
+  void Draw();
+
+  SDL_Renderer* renderer_;
+  Engine::TextRenderer& text_;
+  const Engine::DrawList& list_;
+  float height_;
+  std::vector<Item> items_;
+  std::map<std::tuple<Engine::TextureId, int, int>, SDL_Texture*> textures_;
+};
+
 BlitPicture::BlitPicture(SDL_Renderer* renderer, Engine::TextRenderer& text,
                          const Engine::DrawList& list, int height)
+    : parts_(std::make_unique<Parts>(renderer, text, list, height)) {}
+
+BlitPicture::~BlitPicture() = default;
+
+void BlitPicture::Draw() {
+  parts_->Draw();
+}
+
+BlitPicture::Parts::Parts(SDL_Renderer* renderer, Engine::TextRenderer& text,
+                          const Engine::DrawList& list, int height)
     : renderer_(renderer), text_(text), list_(list), height_(static_cast<float>(height)) {
   for (const Engine::DrawCommand& command : list.Commands()) {
     Item item{nullptr, {}, {255, 255, 255, 255}, ClipOf(command.clip, height_), nullptr};
@@ -79,11 +119,11 @@ BlitPicture::BlitPicture(SDL_Renderer* renderer, Engine::TextRenderer& text,
   }
 }
 
-BlitPicture::~BlitPicture() {
+BlitPicture::Parts::~Parts() {
   for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
 }
 
-SDL_Texture* BlitPicture::TextureFor(Engine::TextureId id, int width, int height) {
+SDL_Texture* BlitPicture::Parts::TextureFor(Engine::TextureId id, int width, int height) {
   const auto key = std::make_tuple(id, width, height);
   if (const auto it = textures_.find(key); it != textures_.end()) return it->second;
   const Engine::TextureRegistry::Entry* file = Engine::TextureRegistry::Find(id);
@@ -101,7 +141,7 @@ SDL_Texture* BlitPicture::TextureFor(Engine::TextureId id, int width, int height
   return textures_[key] = texture;
 }
 
-void BlitPicture::Draw() {
+void BlitPicture::Parts::Draw() {
   const Engine::Color clear = list_.ClearColor();
   SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
   SDL_RenderSetClipRect(renderer_, nullptr);

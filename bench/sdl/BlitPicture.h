@@ -1,13 +1,12 @@
 #pragma once
-#include <map>
-#include <optional>
-#include <tuple>
-#include <vector>
+#include <memory>
 
-#include <SDL.h>
+struct SDL_Renderer;
 
-#include "engine/backend/sdl/TextRenderer.h"
-#include "engine/render/DrawList.h"
+namespace Engine {
+class DrawList;
+class TextRenderer;
+}  // namespace Engine
 
 namespace Bench {
 
@@ -25,22 +24,9 @@ class BlitPicture {
   void Draw();
 
  private:
-  struct Item {
-    SDL_Texture* texture;  // nullptr: a solid rectangle
-    SDL_Rect target;
-    SDL_Color color;
-    std::optional<SDL_Rect> clip;
-    const Engine::DrawCommand* text;
-  };
-
-  SDL_Texture* TextureFor(Engine::TextureId id, int width, int height);
-
-  SDL_Renderer* renderer_;
-  Engine::TextRenderer& text_;
-  const Engine::DrawList& list_;
-  float height_;
-  std::vector<Item> items_;
-  std::map<std::tuple<Engine::TextureId, int, int>, SDL_Texture*> textures_;
+  // The textures and rectangles, kept in the source with the SDL types they need.
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace Bench
