@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
@@ -113,7 +115,11 @@ void World::DestroyAll() {
 }
 
 void World::DestroyScene(SceneId scene) {
-  for (SceneObject* root : RootObjects(scene)) DestroyObjectTree(*root);
+  // Held weakly: a root's OnDestroy may destroy a later root at once.
+  const std::vector<SceneObject*> found = RootObjects(scene);
+  std::vector<Ref<SceneObject>> roots(found.begin(), found.end());
+  for (const Ref<SceneObject>& root : roots)
+    if (root) DestroyObjectTree(*root);
 }
 
 // --- activation -----------------------------------------------------------
@@ -189,6 +195,8 @@ void World::Run(Component& c) {
 void World::Stop(Component& c) {
   if (!c.running_) return;
   c.running_ = false;
+  // A start batch under way holds it too; it may be destroyed before the batch reaches it.
+  std::replace(start_batch_.begin(), start_batch_.end(), &c, static_cast<Component*>(nullptr));
   updates_.Remove(c);
   if (starting_.Contains(c)) starting_.Remove(c);
   if (stopped_hook_) stopped_hook_(c);

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "CoreFixture.h"
 #include "engine/core/Ref.h"
 #include "engine/log/LogCapture.h"
@@ -159,6 +161,57 @@ TEST_F(CoreTest, PersistentObjectsLeaveTheirScene) {
   EXPECT_FALSE(gone);
   EXPECT_TRUE(keep.IsPersistent());
   EXPECT_EQ(world.RootObjects(kPersistentScene).size(), 1u);
+}
+
+// Destroys another root of its scene at once when it goes.
+class TakesAlong : public Component {
+ public:
+  SceneObject* other = nullptr;
+  void OnDestroy() override {
+    if (other) Object::DestroyImmediate(other);
+  }
+};
+
+TEST_F(CoreTest, ARootThatDestroysALaterRootWhenItGoesUnloadsWithItsScene) {
+  world.SetActiveScene(3);
+  auto& first = SceneObject::Create("first").AddComponent<TakesAlong>();
+  first.other = &SceneObject::Create("second");
+  Ref<SceneObject> third = &SceneObject::Create("third");
+  world.DestroyScene(3);
+  EXPECT_FALSE(third);
+  EXPECT_TRUE(world.RootObjects(3).empty());
+}
+
+// Its Start switches some components off and then destroys them at once, all of them still
+// waiting for their first frame in the same batch.
+class Destroyer : public Component {
+ public:
+  std::vector<Component*> switched_off_first;
+  std::vector<Component*> victims;
+  void Start() override {
+    for (Component* c : switched_off_first) c->SetEnabled(false);
+    for (Component* victim : victims) Object::DestroyImmediate(victim);
+  }
+};
+
+class Starts : public Component {
+ public:
+  void Start() override { ++started; }
+  static inline int started = 0;
+};
+
+TEST_F(CoreTest, AComponentDestroyedAtOnceByAnEarlierStartIsNeverStarted) {
+  Starts::started = 0;
+  auto& destroyer = SceneObject::Create("destroyer").AddComponent<Destroyer>();
+  auto& running = SceneObject::Create("running").AddComponent<Starts>();
+  auto& switched_off = SceneObject::Create("switched off").AddComponent<Starts>();
+  SceneObject::Create("survivor").AddComponent<Starts>();
+  destroyer.switched_off_first = {&switched_off};
+  destroyer.victims = {&running, &switched_off};
+  Frame();
+  EXPECT_EQ(Starts::started, 1) << "only the survivor";
+  Frame();
+  EXPECT_EQ(Starts::started, 1);
 }
 
 }  // namespace
