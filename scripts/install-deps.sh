@@ -9,12 +9,12 @@ packages=(
   libvorbis-dev nlohmann-json3-dev libpugixml-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libtweeny-dev
   fonts-dejavu-core fonts-noto-core fonts-nanum fonts-droid-fallback
-  python3 sox libsox-fmt-base jq
-  clang libclang-rt-14-dev
+  python3 sox libsox-fmt-base jq ccache
 )
-if [ "${1:-}" = "--content-tools" ]; then
-  packages+=(libsox-fmt-all espeak-ng vorbis-tools librsvg2-bin imagemagick)
-fi
+case "${1:-}" in
+  --content-tools) packages+=(libsox-fmt-all espeak-ng vorbis-tools librsvg2-bin imagemagick) ;;
+  --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
