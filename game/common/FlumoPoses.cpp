@@ -1,7 +1,39 @@
 #include "game/common/FlumoPoses.h"
 
+#include <array>
+
 using Engine::AnimationClipBuilder;
 using Engine::Interpolation;
+
+namespace {
+
+struct Part {
+  const char* name;
+  Engine::Vector3 rest;
+};
+
+constexpr std::array<Part, 11> kUpperBody{{{"arm_left", {-0.46f, 1.54f, 0}},
+                                           {"arm_right", {0.46f, 1.54f, 0}},
+                                           {"body", {0, 1.22f, 0}},
+                                           {"belly", {0, 1.08f, 0}},
+                                           {"head", {0, 1.68f, 0}},
+                                           {"eye_left", {-0.27f, 2.4f, 0}},
+                                           {"eye_right", {0.27f, 2.4f, 0}},
+                                           {"eyelids_half", {0, 2.4f, 0}},
+                                           {"eyelids_closed", {0, 2.4f, 0}},
+                                           {"mouth_idle", {0, 1.8f, 0}},
+                                           {"mouth_talk", {0, 1.8f, 0}}}};
+
+}  // namespace
+
+AnimationClipBuilder& FlumoPoses::MoveUpper(AnimationClipBuilder& clip, float time,
+                                            Engine::Vector3 offset, Interpolation interpolation,
+                                            Engine::Vector3 look) {
+  for (const Part& part : kUpperBody)
+    clip.Position(part.name, time, part.rest + offset, interpolation);
+  clip.Position("pupil_left", time, kPupilLeft + offset + look, interpolation);
+  return clip.Position("pupil_right", time, kPupilRight + offset + look, interpolation);
+}
 
 AnimationClipBuilder& FlumoPoses::Look(AnimationClipBuilder& clip, float time,
                                        Engine::Vector3 offset) {

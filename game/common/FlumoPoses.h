@@ -23,6 +23,11 @@ class FlumoPoses {
   static constexpr Engine::Vector3 kPupilRight{0.27f, 2.4f, 0};
   static constexpr float kBreathLength = 2.5f;
 
+  // Everything above the hips `offset` away from rest at `time`, the pupils `look` further.
+  static Engine::AnimationClipBuilder& MoveUpper(Engine::AnimationClipBuilder& clip, float time,
+                                                 Engine::Vector3 offset,
+                                                 Engine::Interpolation interpolation,
+                                                 Engine::Vector3 look = {});
   // Both pupils `offset` away from rest at `time`.
   static Engine::AnimationClipBuilder& Look(Engine::AnimationClipBuilder& clip, float time,
                                             Engine::Vector3 offset);

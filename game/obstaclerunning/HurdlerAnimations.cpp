@@ -1,7 +1,5 @@
 #include "game/obstaclerunning/HurdlerAnimations.h"
 
-#include <array>
-
 #include "engine/anim/AnimationClipBuilder.h"
 #include "engine/anim/AnimatorController.h"
 #include "game/common/FlumoPoses.h"
@@ -12,37 +10,13 @@ using Engine::AnimationClipBuilder;
 using Engine::Interpolation;
 using Engine::Vector3;
 
-struct Part {
-  const char* name;
-  Vector3 rest;
-};
-
-// Everything above the hips (assets/Sprites/Characters/Flumo/rig.json).
-constexpr std::array<Part, 13> kUpper{{{"arm_left", {-0.46f, 1.54f, 0}},
-                                       {"arm_right", {0.46f, 1.54f, 0}},
-                                       {"body", {0, 1.22f, 0}},
-                                       {"belly", {0, 1.08f, 0}},
-                                       {"head", {0, 1.68f, 0}},
-                                       {"eye_left", {-0.27f, 2.4f, 0}},
-                                       {"eye_right", {0.27f, 2.4f, 0}},
-                                       {"pupil_left", {-0.27f, 2.4f, 0}},
-                                       {"pupil_right", {0.27f, 2.4f, 0}},
-                                       {"eyelids_half", {0, 2.4f, 0}},
-                                       {"eyelids_closed", {0, 2.4f, 0}},
-                                       {"mouth_idle", {0, 1.8f, 0}},
-                                       {"mouth_talk", {0, 1.8f, 0}}}};
 constexpr float kHipHeight = 0.9f;
 // The pupils look the way he runs.
 constexpr Vector3 kLookAhead{0.07f, 0.02f, 0};
 
 AnimationClipBuilder& Upper(AnimationClipBuilder& clip, float time, Vector3 offset,
                             Interpolation interpolation = Interpolation::Linear) {
-  for (const Part& part : kUpper) {
-    const bool pupil = part.name[0] == 'p';
-    clip.Position(part.name, time, part.rest + offset + (pupil ? kLookAhead : Vector3{}),
-                  interpolation);
-  }
-  return clip;
+  return FlumoPoses::MoveUpper(clip, time, offset, interpolation, kLookAhead);
 }
 
 AnimationClipBuilder& Limbs(AnimationClipBuilder& clip, const char* left, const char* right,

@@ -1,9 +1,8 @@
 #include "game/tirerunning/TireAnimations.h"
 
-#include <array>
-
 #include "engine/anim/AnimationClipBuilder.h"
 #include "engine/anim/AnimatorController.h"
+#include "game/common/FlumoPoses.h"
 
 namespace {
 
@@ -11,35 +10,15 @@ using Engine::AnimationClipBuilder;
 using Engine::Interpolation;
 using Engine::Vector3;
 
-struct Node {
-  const char* name;
-  Vector3 rest;
-};
-
-// The rig's joints above the hips (assets/Sprites/Characters/Flumo/rig.json).
-constexpr std::array<Node, 14> kUpper{{{"arm_left", {-0.46f, 1.54f, 0}},
-                                       {"arm_right", {0.46f, 1.54f, 0}},
-                                       {"legs_seated", {0, 0.9f, 0}},
-                                       {"body", {0, 1.22f, 0}},
-                                       {"belly", {0, 1.08f, 0}},
-                                       {"head", {0, 1.68f, 0}},
-                                       {"eye_left", {-0.27f, 2.4f, 0}},
-                                       {"eye_right", {0.27f, 2.4f, 0}},
-                                       {"pupil_left", {-0.27f, 2.4f, 0}},
-                                       {"pupil_right", {0.27f, 2.4f, 0}},
-                                       {"eyelids_half", {0, 2.4f, 0}},
-                                       {"eyelids_closed", {0, 2.4f, 0}},
-                                       {"mouth_idle", {0, 1.8f, 0}},
-                                       {"mouth_talk", {0, 1.8f, 0}}}};
 // Sitting in the puddle: the hips this far down.
 constexpr float kSunk = -0.78f;
 
 // Everything above the legs moved by `dy`.
 AnimationClipBuilder& Lower(AnimationClipBuilder& clip, float time, float dy,
                             Interpolation interpolation = Interpolation::Smooth) {
-  for (const Node& node : kUpper)
-    clip.Position(node.name, time, node.rest + Vector3{0, dy, 0}, interpolation);
-  return clip;
+  // Seated, he rests on his hips (assets/Sprites/Characters/Flumo/rig.json).
+  clip.Position("legs_seated", time, Vector3{0, 0.9f + dy, 0}, interpolation);
+  return FlumoPoses::MoveUpper(clip, time, {0, dy, 0}, interpolation);
 }
 
 AnimationClipBuilder& Arms(AnimationClipBuilder& clip, float time, float raised) {
