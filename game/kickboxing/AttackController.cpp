@@ -116,8 +116,8 @@ void AttackController::AddAttackToQueue(AttackTypes type) {
   }
 }
 
-void AttackController::Update() {
-  if (!LevelPause::Paused()) StepConveyor();
+void AttackController::LevelUpdate() {
+  StepConveyor();
 }
 
 // The icons move together; the leading one reaching the camera's x stops them all.

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "game/kickboxing/AttackTypes.h"
 #include "game/kickboxing/HitIcon.h"
 #include "game/shell/GameTimer.h"
+#include "game/shell/LevelComponent.h"
 #include "game/shell/SceneInstance.h"
 
 namespace Engine {
@@ -19,7 +19,7 @@ class Animator;
 // Kick boxing: a conveyor of hand and leg icons slides towards the middle of the screen and stops
 // when the leading icon gets there; a hit consumes that icon, pays when it is of the right kind,
 // and lets the conveyor move on. The kinds strictly alternate, starting with a hand.
-class AttackController : public Engine::Component, public SceneInstance<AttackController> {
+class AttackController : public LevelComponent, public SceneInstance<AttackController> {
  public:
   static constexpr float INTRO_DURATION = 3;
   static constexpr float FIRST_LINE_DELAY = 1;
@@ -55,7 +55,7 @@ class AttackController : public Engine::Component, public SceneInstance<AttackCo
 
   void Awake() override;
   void Start() override;
-  void Update() override;
+  void LevelUpdate() override;
   void OnDestroy() override;
 
  private:

@@ -8,15 +8,14 @@
 #include "game/kickboxing/AttackController.h"
 #include "game/kickboxing/HitZone.h"
 #include "game/progress/AppData.h"
-#include "game/shell/LevelPause.h"
 
 void PlayerControlller::Start() {
   fivePlus_ = AppData::GetInstance().IsGameFivePlus();
   if (!fivePlus_ && fivePlusController) fivePlusController->SetActive(false);
 }
 
-void PlayerControlller::Update() {
-  if (fivePlus_ || LevelPause::Paused() || !Engine::Input::PointerPressed()) return;
+void PlayerControlller::LevelUpdate() {
+  if (fivePlus_ || !Engine::Input::PointerPressed()) return;
   const AttackController* controller = AttackController::GetInstance();
   const Engine::Camera* camera = Engine::Camera::Main();
   if (!controller || !controller->IsPossibleClicking() || !camera) return;

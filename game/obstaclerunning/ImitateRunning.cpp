@@ -8,7 +8,6 @@
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "game/shell/EndGamePanel.h"
-#include "game/shell/LevelPause.h"
 #include "game/shell/Score.h"
 #include "game/shell/TrainerController.h"
 
@@ -45,9 +44,8 @@ Engine::Routine ImitateRunning::Greeting() {
   if (TrainerController* trainer = TrainerController::GetInstance()) trainer->Say("hp-36", false);
 }
 
-void ImitateRunning::Update() {
-  if (!isRunning || gameEnded || LevelPause::Paused()) return;
-  speed_ = std::min(speed_, MAX_SPEED);
+void ImitateRunning::LevelUpdate() {
+  if (!isRunning || gameEnded) return;
   GetTransform().Translate({-speed_ * Engine::Time::DeltaTime(), 0, 0});
   const double now = Engine::Time::TimeSinceStart();
   if (now - lastTimeSpeedIncreased_ >= SPEED_INTERVAL) {
@@ -64,6 +62,7 @@ void ImitateRunning::IncreaseSpeed() {
   if (speed_ >= MAX_SPEED) return;
   speed_ += SPEED_STEP;
   if (speed_ < SLOW_SPEED) speed_ += SLOW_STEP;
+  speed_ = std::min(speed_, MAX_SPEED);
 }
 
 void ImitateRunning::IncreaseJumpSpeed() {

@@ -1,17 +1,17 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "game/shell/GameTimer.h"
+#include "game/shell/LevelComponent.h"
 #include "game/shell/SceneInstance.h"
 
 // The world of obstacle running: Flumo runs on the spot while this object, the parent of the
 // street tiles and their obstacles, scrolls left. The speed climbs to its cap in steps, a jump
 // boosts it for a moment, a fall stops the world; running pays every three seconds.
-class ImitateRunning : public Engine::Component, public SceneInstance<ImitateRunning> {
+class ImitateRunning : public LevelComponent, public SceneInstance<ImitateRunning> {
  public:
   static constexpr float MAX_SPEED = 6;
   static constexpr float SPEED_STEP = 0.6f;
@@ -49,7 +49,7 @@ class ImitateRunning : public Engine::Component, public SceneInstance<ImitateRun
 
   void Awake() override;
   void Start() override;
-  void Update() override;
+  void LevelUpdate() override;
   void OnDestroy() override;
 
  private:

@@ -60,8 +60,8 @@ Engine::Routine HeroController::StartUp() {
   tipButtonTime_ = 0;
 }
 
-void HeroController::Update() {
-  if (!started_ || !couldRun_ || LevelPause::Paused()) return;
+void HeroController::LevelUpdate() {
+  if (!started_ || !couldRun_) return;
   const double now = Engine::Time::TimeSinceStart();
   if (now - lastTimeSpeedIncreased_ >= SPEED_INCREASE_INTERVAL) {
     lastTimeSpeedIncreased_ = now;

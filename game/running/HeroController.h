@@ -1,10 +1,10 @@
 #pragma once
 #include "audio/PlayingSound.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "game/shell/GameTimer.h"
+#include "game/shell/LevelComponent.h"
 #include "game/shell/SceneInstance.h"
 
 namespace Engine {
@@ -17,7 +17,7 @@ class Animator;
 // seconds while he runs; idle, the trainer calls out and the run button pulses.
 //
 // Speeds are world units per frame, as the belt is stepped once a frame.
-class HeroController : public Engine::Component, public SceneInstance<HeroController> {
+class HeroController : public LevelComponent, public SceneInstance<HeroController> {
  public:
   static constexpr float SPEED_CHANGE = 0.025f;
   static constexpr float SPEED_INCREASE = 0.001f;
@@ -63,7 +63,7 @@ class HeroController : public Engine::Component, public SceneInstance<HeroContro
 
   void Awake() override;
   void Start() override;
-  void Update() override;
+  void LevelUpdate() override;
   void OnDestroy() override;
 
  private:

@@ -1,11 +1,10 @@
 #include "game/running/TreadmillBelt.h"
 
 #include "game/running/HeroController.h"
-#include "game/shell/LevelPause.h"
 
-void TreadmillBelt::Update() {
+void TreadmillBelt::LevelUpdate() {
   const HeroController* runner = HeroController::GetInstance();
-  if (!runner || LevelPause::Paused()) return;
+  if (!runner) return;
   const float pull = runner->BeltPull();
   const float length = front - rear;
   for (const auto& mark : marks) {
