@@ -58,6 +58,9 @@ class AdsInterop {
     rewardedClosed.Clear();
   }
 
+  // An interstitial or a rewarded ad covers the screen.
+  static bool IsFullScreenAdShown() { return interstitial_shown || rewarded_shown; }
+
   // The audio layer tells it from the stored master volume.
   static bool IsMutedAdSounds() { return isAdMuted; }
   static void SetMutedAdSounds(bool muted) { isAdMuted = muted; }

@@ -97,8 +97,7 @@ void TransitionHandler::ScreenObscured() {
 
 OfferReply TransitionHandler::CheckAllOffers(const std::string& current_scene) {
   // The advertisement's closed event continues the switch.
-  if (ADS::Core::AdsInterop::interstitial_shown || ADS::Core::AdsInterop::rewarded_shown)
-    return OfferReply::Skipped;
+  if (ADS::Core::AdsInterop::IsFullScreenAdShown()) return OfferReply::Skipped;
   const OfferReply reply = SceneLoaderBase::CheckAllOffers(current_scene, target_scene);
   SceneLoaderBase::TrySetPreviousSceneName(current_scene);
   return reply;

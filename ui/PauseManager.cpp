@@ -72,7 +72,7 @@ void PauseManager::AdClosed() {
 }
 
 void PauseManager::ApplicationPaused(bool paused) {
-  if (game_paused_ || AdsInterop::interstitial_shown || AdsInterop::rewarded_shown) return;
+  if (game_paused_ || AdsInterop::IsFullScreenAdShown()) return;
   SetPause(paused, false);
 }
 

@@ -34,7 +34,7 @@ void PausePanel::OnBackKey() {
 }
 
 void PausePanel::PauseChanged(bool paused) {
-  if (AdsInterop::interstitial_shown || AdsInterop::rewarded_shown) return;
+  if (AdsInterop::IsFullScreenAdShown()) return;
   ShowPannel(paused, true);
 }
 
