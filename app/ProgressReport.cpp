@@ -22,28 +22,29 @@ nlohmann::json ResultEntry(const AutoplayRecord::Result& result) {
   return entry;
 }
 
+// A capped list of the run and how many older entries it dropped.
+template <class List, class ToJson>
+void AddBounded(nlohmann::json& part, const std::string& name, const List& list, ToJson to_json) {
+  nlohmann::json entries = nlohmann::json::array();
+  for (const auto& item : list.Items()) entries.push_back(to_json(item));
+  part[name] = entries;
+  part[name + "_dropped"] = list.Dropped();
+}
+
 nlohmann::json AutoplayPart() {
   const AutoplayRecord& record = Autoplayer::Record();
   nlohmann::json part = {{"levels_played", record.levels_played.Items()},
                          {"finished", record.finished}};
   if (!record.requested) return part;
   part["levels_played_dropped"] = record.levels_played.Dropped();
-  nlohmann::json results = nlohmann::json::array();
-  for (const AutoplayRecord::Result& result : record.results.Items())
-    results.push_back(ResultEntry(result));
-  part["results"] = results;
-  part["results_dropped"] = record.results.Dropped();
-  nlohmann::json skipped = nlohmann::json::array();
-  for (const AutoplayRecord::Skip& skip : record.skipped.Items())
-    skipped.push_back({{"level", skip.level}, {"reason", skip.reason}});
-  part["skipped"] = skipped;
-  part["skipped_dropped"] = record.skipped.Dropped();
-  nlohmann::json unlocks = nlohmann::json::array();
-  for (const AutoplayRecord::Unlock& unlock : record.unlocks.Items())
-    unlocks.push_back(
-        {{"level", unlock.level}, {"replayed", unlock.replayed}, {"opened", unlock.opened}});
-  part["unlocks"] = unlocks;
-  part["unlocks_dropped"] = record.unlocks.Dropped();
+  AddBounded(part, "results", record.results, &ResultEntry);
+  AddBounded(part, "skipped", record.skipped, [](const AutoplayRecord::Skip& skip) {
+    return nlohmann::json{{"level", skip.level}, {"reason", skip.reason}};
+  });
+  AddBounded(part, "unlocks", record.unlocks, [](const AutoplayRecord::Unlock& unlock) {
+    return nlohmann::json{
+        {"level", unlock.level}, {"replayed", unlock.replayed}, {"opened", unlock.opened}};
+  });
   part["kkal_added"] = record.kkal_added;
   if (!record.failure.empty()) part["failure"] = record.failure;
   return part;
