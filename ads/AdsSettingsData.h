@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ads/LoadingManagerMode.h"
-#include "ads/mediation/MediationInfo.h"
+#include "ads/MediationInfo.h"
 
 namespace TOLM::ADS::Core {
 

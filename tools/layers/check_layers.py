@@ -29,6 +29,8 @@ LAYERS = [
     ["audio"],
     ["scenes"],
     ["ui"],
+    # The ads manager picks one of these per platform; both sit on the facade and the settings.
+    ["ads/mediation", "ads/android"],
     ["ads"],
     ["services"],
     ["foundation"],
