@@ -14,6 +14,7 @@
 #include "game/scenes/JumpRopeScene.h"
 #include "game/scenes/KickBoxingScene.h"
 #include "game/scenes/MainMenu.h"
+#include "game/scenes/RateMeScene.h"
 #include "game/scenes/MapScene.h"
 #include "game/scenes/ObstaclesRunningScene.h"
 #include "game/scenes/RunningScene.h"
@@ -48,5 +49,6 @@ void SetUpGame(Engine::Runtime& runtime) {
   runtime.Scenes().Register(ExersizeBikeScene::kName, &ExersizeBikeScene::Build);
   runtime.Scenes().Register(SecondCutScene::kName, &SecondCutScene::Build);
   runtime.Scenes().Register(FirstCutScene::kName, &FirstCutScene::Build);
+  runtime.Scenes().Register(RateMeScene::kName, &RateMeScene::Build);
   runtime.Scenes().Register(BonusGameScene::kName, &BonusGameScene::Build);
 }

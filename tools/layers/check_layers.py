@@ -26,6 +26,8 @@ LAYERS = [
     ["game/shell"],
     ["game/common", "game/progress"],
     # The maker's application layer.
+    # The rate-me dialogue speaks its question.
+    ["scenes/rateme"],
     ["audio"],
     ["scenes"],
     ["ui"],
