@@ -25,7 +25,8 @@ LAYERS = [
     ["game/indicators"],
     ["game/shell"],
     ["game/common", "game/progress"],
-    # The maker's application layer.
+    # The maker's application layer: the testers' tools see all of it.
+    ["debug"],
     # The rate-me dialogue speaks its question.
     ["scenes/rateme"],
     ["audio"],

@@ -1,5 +1,6 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 
+#include "engine/overlay/Overlay.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 
@@ -11,6 +12,10 @@ HeadlessBackend::HeadlessBackend(Runtime& runtime) : Backend(runtime) {
 
 HeadlessBackend::~HeadlessBackend() {
   Detach();
+}
+
+void HeadlessBackend::Present() {
+  Overlay::DrawFrame();
 }
 
 void HeadlessBackend::AdvanceRealtime(double seconds) {

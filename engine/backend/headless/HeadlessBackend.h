@@ -6,7 +6,8 @@
 //  [x] Frame loop: unpaced, as fast as the machine runs; the real clock moves 1/60 s a frame.
 //  [x] Real clock moved on its own (a stall, time in the background).
 //  [ ] Screen size, input, application events: whatever the test or the harness reports.
-//  [ ] Drawing, overlay, text measuring: the engine's recording overlay and fixed-width measures.
+//  [x] Overlay: the engine's recording overlay, drawn every frame, so its widgets can be pressed.
+//  [ ] Drawing, text measuring: nothing drawn; fixed-width measures.
 //  [ ] Audio: mixed on the frame, never played.
 //  [ ] HTTP, Java bridge, URL opening, locales: the engine's defaults or what the caller installs.
 
@@ -29,7 +30,7 @@ class HeadlessBackend final : public Backend {
 
  private:
   void PumpEvents() override {}
-  void Present() override {}
+  void Present() override;
   PixelSize DrawableSize() const override { return {}; }
   Overlay* TheOverlay() override { return nullptr; }
   const TextMeasurer* TheTextMeasurer() const override { return nullptr; }

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "debug/TestHelper.h"
+#include "engine/core/World.h"
+#include "engine/format/NumberText.h"
+#include "engine/log/Log.h"
+#include "engine/overlay/RecordingOverlay.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/ServiceContainer.h"
+#include "game/GameSetup.h"
+#include "game/autoplay/SceneWatch.h"
+#include "game/menu/GoToSceneMenu.h"
+#include "game/progress/AppData.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using TOLM::TestHelper;
+
+// The game settled in its main menu, with the overlay switched on as the hidden window does.
+class TestHelperTest : public ::testing::Test {
+ protected:
+  TestHelperTest() {
+    SetUpGame(harness.GetRuntime());
+    harness.Start();
+    EXPECT_TRUE(harness.RunUntil([] { return SceneWatch::SettledIn("MainMenu"); }));
+    helper = &TOLM::ServiceContainer::AddComponent<TestHelper>();
+    harness.RunFrames(2);
+  }
+  ~TestHelperTest() override { AppData::ResetInstance(); }
+
+  static Engine::RecordingOverlay& Overlay() {
+    return dynamic_cast<Engine::RecordingOverlay&>(Engine::Overlay::Current());
+  }
+  static Engine::Vector2 AgeButton() {
+    for (const auto& object : Engine::World::Current().Objects())
+      if (object->GetComponent<GoToSceneMenu>()) {
+        Engine::Vector2 corners[4];
+        Engine::RectTransform::Of(object->GetTransform())->GetWorldCorners(corners);
+        return (corners[0] + corners[2]) * 0.5f;
+      }
+    ADD_FAILURE() << "no age button";
+    return {};
+  }
+
+  Testing::Harness harness;
+  TestHelper* helper = nullptr;
+};
+
+TEST_F(TestHelperTest, CollectsErrorsWithThreeStackLinesAndIgnoresWarnings) {
+  Engine::Log::Warning("only a warning");
+  Engine::Log::Info("only a line");
+  EXPECT_EQ(helper->errorsCount, 0);
+  Engine::Log::Exception("it broke", "one\n\ntwo\nthree\nfour\nfive");
+  EXPECT_EQ(helper->errorsCount, 1);
+  EXPECT_EQ(helper->errorsList, "-- it broke\n > one\n > two\n > three\n\n");
+  harness.RunFrames(2);
+  EXPECT_NE(Overlay().Find("ERRORS: 1"), nullptr);
+}
+
+TEST_F(TestHelperTest, TheSliderSetsTheTimeScaleInHalfSteps) {
+  struct Case {
+    float slider;
+    float scale;
+  };
+  const Case cases[] = {{0, 0}, {0.9f, 0}, {1, 0.5f}, {2.7f, 1}, {5.5f, 2.5f}, {6, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slider);
+    Overlay().SlideNextFrame(0, c.slider);
+    harness.RunFrames(1);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), c.scale);
+    harness.RunFrames(1);
+    EXPECT_NE(Overlay().Find("Scale x" + Engine::NumberText::Format(c.scale)), nullptr);
+  }
+  Engine::Time::SetTimeScale(1);
+}
+
+TEST_F(TestHelperTest, ColoursTheFrameRateBySpeed) {
+  EXPECT_EQ(TestHelper::FpsText(12), "<color=red> FPS: 12</color>");
+  EXPECT_EQ(TestHelper::FpsText(40), "<color=orange> FPS: 40</color>");
+  EXPECT_EQ(TestHelper::FpsText(60), " FPS: 60");
+  EXPECT_EQ(TestHelper::Clock(125.9), "02:05");
+}
+
+TEST_F(TestHelperTest, StatusPanelNamesTheSceneAndTheMainButtonHidesIt) {
+  harness.RunFrames(70);
+  const Engine::RecordedWidget* status = nullptr;
+  for (const Engine::RecordedWidget& widget : Overlay().Widgets())
+    if (widget.text.rfind("Scene: MainMenu", 0) == 0) status = &widget;
+  ASSERT_NE(status, nullptr);
+  Overlay().PressNextFrame("Hide");
+  harness.RunFrames(2);
+  EXPECT_FALSE(helper->open);
+  EXPECT_EQ(Overlay().Find("Hide"), nullptr);
+}
+
+TEST_F(TestHelperTest, TapsOnTheErrorListNeverReachTheGame) {
+  Engine::Log::Error("something went wrong");
+  harness.RunFrames(2);
+  Overlay().PressNextFrame("ERRORS: 1");
+  harness.RunFrames(2);
+  ASSERT_TRUE(helper->openErrorsLog);
+  harness.Tap(AgeButton());
+  harness.RunFrames(60);
+  EXPECT_EQ(harness.ActiveSceneName(), "MainMenu");
+  // The whole list is the (unlabelled) button that closes it.
+  Overlay().PressNextFrame("");
+  harness.RunFrames(2);
+  EXPECT_FALSE(helper->openErrorsLog);
+  harness.Tap(AgeButton());
+  EXPECT_TRUE(harness.RunUntil([] { return SceneWatch::SettledIn("MapScene"); }))
+      << "the game hears taps again once the list is closed";
+}
+
+}  // namespace
