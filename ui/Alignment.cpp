@@ -104,8 +104,9 @@ Engine::Vector2 Alignment::CalculateOffsetForPosition(Engine::Vector3 position,
 void Alignment::GetRelativePosition() {
   const Engine::Camera* camera = GetScreen::FindCamera();
   if (!camera) return;
-  const Engine::Vector2 offset =
-      CalculateOffsetForPosition(GetTransform().Position(), *camera, Horizontal(), Vertical());
+  // Measured as relative offsets, so the switch keeps the object where it is.
+  const Engine::Vector2 offset = CalculateOffsetForPosition(
+      GetTransform().Position(), *camera, hAlignment::centerRelative, vAlignment::centerRelative);
   hAlign = hAlignment::centerRelative;
   vAlign = vAlignment::centerRelative;
   xOffset = offset.x;

@@ -30,7 +30,8 @@ class Alignment : public Engine::Component {
   static Engine::Vector3 CalculatePosition(Engine::Vector3 current, const Engine::Camera& camera,
                                            hAlignment horizontal, vAlignment vertical,
                                            float xOffset, float yOffset);
-  // Turns the current place into relative offsets and keeps them (both alignments relative).
+  // Turns the current place into relative offsets and keeps them (both alignments relative),
+  // so the object stays where it is on any screen.
   void GetRelativePosition();
   static Engine::Vector2 CalculateOffsetForPosition(Engine::Vector3 position,
                                                     const Engine::Camera& camera,
