@@ -21,10 +21,12 @@ void CameraFraming::Frame(Engine::Camera& camera) {
 
 TOLM::Alignment& CameraFraming::KeepFromSide(Engine::SceneObject& object, float camera_x) {
   auto& alignment = object.AddComponent<TOLM::Alignment>();
-  alignment.apply_on_creation = false;
   const float x = object.GetTransform().Position().x - camera_x;
   const bool left = x < 0;
   alignment.hAlign = left ? TOLM::Alignment::hAlignment::left : TOLM::Alignment::hAlignment::right;
   alignment.xOffset = left ? x + REFERENCE_HALF_WIDTH : x - REFERENCE_HALF_WIDTH;
+  // Placed when it wakes, before any first-frame step moves it on from there; an object that
+  // is already awake is placed now.
+  if (object.ActiveInHierarchy()) alignment.SetAlignment();
   return alignment;
 }

@@ -14,6 +14,7 @@ class CameraFraming {
   // Corrects a camera that was just built, with its size and place set.
   static void Frame(Engine::Camera& camera);
   // Keeps `object` as far from the view's nearer side as it is at 16:9, once the camera is
-  // framed; `camera_x` is where the camera looks when the object's scene starts.
+  // framed (best added while the object is inactive); `camera_x` is where the camera looks when the
+  // object's scene starts.
   static TOLM::Alignment& KeepFromSide(Engine::SceneObject& object, float camera_x = 0);
 };
