@@ -18,6 +18,19 @@ Engine::SpriteRenderer& WorldParts::Sprite(const std::string& name, const std::s
   return renderer;
 }
 
+Engine::SpriteRenderer& WorldParts::Backdrop(const std::string& name, const std::string& sprite,
+                                             Engine::Transform* parent, Engine::Vector3 at,
+                                             const std::string& layer, int order) {
+  Engine::SpriteRenderer& picture = Sprite(name, sprite, parent, at, layer, order);
+  if (!picture.sprite) return picture;
+  const float height = picture.sprite->size.y;
+  for (const float side : {1.0f, -1.0f})
+    Sprite(side > 0 ? "Above" : "Below", sprite, &picture.GetTransform(), {0, side * height, 0},
+           layer, order)
+        .flip_y = true;
+  return picture;
+}
+
 Engine::TextLabel& WorldParts::Label(const std::string& name, const std::string& text,
                                      Engine::Transform* parent, Engine::Vector3 at, float size,
                                      Engine::Color color, const std::string& layer, int order) {

@@ -12,6 +12,11 @@ class WorldParts {
   static Engine::SpriteRenderer& Sprite(const std::string& name, const std::string& sprite,
                                         Engine::Transform* parent, Engine::Vector3 at,
                                         const std::string& layer, int order = 0);
+  // A background picture that also reaches above and below itself, mirrored at its edges, so a
+  // view taller than the picture (a 4:3 or square screen) shows no bare bands.
+  static Engine::SpriteRenderer& Backdrop(const std::string& name, const std::string& sprite,
+                                          Engine::Transform* parent, Engine::Vector3 at,
+                                          const std::string& layer, int order = 0);
   // Bold text in the game's ink-outlined style.
   static Engine::TextLabel& Label(const std::string& name, const std::string& text,
                                   Engine::Transform* parent, Engine::Vector3 at, float size,

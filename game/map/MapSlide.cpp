@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "game/common/MusicLoop.h"
 #include "game/map/MapItem.h"
 #include "game/map/MapItemsController.h"
@@ -69,7 +70,8 @@ void MapSlide::BindArrows(bool bind) {
 void MapSlide::Update() {
   if (!mainCamera || doNotInteract || gameIsChosen) return;
   if (draging && Engine::Input::PointerHeld()) Drag();
-  if (Engine::Input::PointerPressed()) Press();
+  // A press on the interface (a greyed arrow, the counter) belongs to it, not to the world.
+  if (Engine::Input::PointerPressed() && !OverInterface()) Press();
   // A release whose press the map did not take (an arrow took it) is not the map's.
   if (draging && Engine::Input::PointerReleased()) Release();
 }
@@ -94,6 +96,11 @@ void MapSlide::Drag() {
   isPossibleScrollingLeft = x > Position(0);
   isPossibleScrollingRight = x < Position(LastIndex());
   lastClickedPosition = current;
+}
+
+bool MapSlide::OverInterface() {
+  Engine::RaycastResult hit;
+  return Engine::EventSystem::RaycastAll(Engine::Input::PointerPosition(), hit);
 }
 
 void MapSlide::Press() {

@@ -52,6 +52,7 @@ class MapSlide : public Engine::Component {
   bool IsPossibleSlide() const { return isPossibleSlide; }
 
  private:
+  static bool OverInterface();
   void Drag();
   void Press();
   void Release();

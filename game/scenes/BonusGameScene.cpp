@@ -70,7 +70,7 @@ std::string NameOf(Machines machine) {
 }
 
 void BuildGym(Engine::Transform& world) {
-  WorldParts::Sprite("Background", "BonusGame/background", &world, {}, "Background");
+  WorldParts::Backdrop("Background", "BonusGame/background", &world, {}, "Background");
   WorldParts::Sprite("Floor", "BonusGame/floor", &world, {0, kFloorCentreY, 0}, "Background", 1);
 }
 

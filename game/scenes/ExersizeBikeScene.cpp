@@ -23,7 +23,7 @@ constexpr Engine::Vector2 kLeftPedal{-400, 150};
 constexpr Engine::Vector2 kRightPedal{-170, 150};
 
 void BuildGym(Engine::Transform& world) {
-  WorldParts::Sprite("Background", "WeightLifting/background", &world, {}, "Background");
+  WorldParts::Backdrop("Background", "WeightLifting/background", &world, {}, "Background");
   WorldParts::Sprite("Floor", "WeightLifting/floor", &world, {0, kFloorCentreY, 0}, "Background",
                      1);
 }

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "game/common/CameraFraming.h"
 #include "game/common/CharacterRig.h"
 #include "game/common/EyesAdjuster.h"
 #include "game/common/WorldParts.h"
@@ -104,6 +105,7 @@ SceneObject& BuildCamera() {
   auto& camera = object.AddComponent<Engine::Camera>();
   camera.orthographic_size = EventsHolder::VIEW_SIZE;
   camera.background = Engine::Color::Hex(0x8ED8FF);
+  CameraFraming::Frame(camera);
   return object;
 }
 

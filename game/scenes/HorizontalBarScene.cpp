@@ -20,7 +20,7 @@ constexpr int kBarOrder = 30;
 constexpr Engine::Vector3 kScoreOrigin{0, 3.6f, 0};
 
 void BuildGym(Engine::Transform& world) {
-  WorldParts::Sprite("Background", "WeightLifting/background", &world, {}, "Background");
+  WorldParts::Backdrop("Background", "WeightLifting/background", &world, {}, "Background");
   WorldParts::Sprite("Floor", "WeightLifting/floor", &world, {0, kFloorCentreY, 0}, "Background",
                      1);
 }

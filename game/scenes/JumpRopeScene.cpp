@@ -20,7 +20,7 @@ constexpr int kRopeOrder = 3;
 constexpr Engine::Vector3 kScoreOrigin{0, 3.2f, 0};
 
 void BuildPark(Engine::Transform& world) {
-  WorldParts::Sprite("Background", "JumpRope/background", &world, {}, "Background");
+  WorldParts::Backdrop("Background", "JumpRope/background", &world, {}, "Background");
   WorldParts::Sprite("Ground", "JumpRope/ground", &world, {0, kGroundCentreY, 0}, "Background", 1);
 }
 

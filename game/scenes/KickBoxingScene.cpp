@@ -77,7 +77,7 @@ void RegisterIcons() {
 }
 
 void BuildGym(Engine::Transform& world) {
-  WorldParts::Sprite("Background", "KickBoxing/background", &world, {}, "Background");
+  WorldParts::Backdrop("Background", "KickBoxing/background", &world, {}, "Background");
   WorldParts::Sprite("Floor", "KickBoxing/floor", &world, {0, kFloorCentreY, 0}, "Background", 1);
   WorldParts::Sprite("BagStand", "KickBoxing/bag_stand", &world, kStand, "Game", -5);
   WorldParts::Sprite("Conveyor", "KickBoxing/conveyor", &world, kBelt, "Game", kBeltOrder);

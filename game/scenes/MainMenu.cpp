@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
+#include "game/common/CameraFraming.h"
 #include "game/common/CharacterRig.h"
 #include "game/common/DialogUi.h"
 #include "game/common/MenuUi.h"
@@ -27,7 +28,8 @@ void BuildWorld() {
   auto& camera = Engine::SceneObject::Create("Main Camera").AddComponent<Engine::Camera>();
   camera.background = kSky;
   camera.GetTransform().SetLocalPosition({0, 0, -10});
-  WorldParts::Sprite("Background", "MainMenu/background", nullptr, {}, "Background");
+  CameraFraming::Frame(camera);
+  WorldParts::Backdrop("Background", "MainMenu/background", nullptr, {}, "Background");
   auto& title =
       WorldParts::Sprite("Title", "MainMenu/title", nullptr, {0, 3.0f, 0}, "Background", 1);
   WorldParts::Label("Name", "FLUMO", &title.GetTransform(), {}, 1.3f, kTitle, "Background", 2);

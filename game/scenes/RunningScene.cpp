@@ -36,7 +36,7 @@ constexpr Vector2 kBottomRight{1, 0};
 constexpr Vector2 kRunButtonPlace{-135, 125};
 
 void BuildGym(Engine::Transform& world) {
-  WorldParts::Sprite("Background", "Running/background", &world, {}, "Background");
+  WorldParts::Backdrop("Background", "Running/background", &world, {}, "Background");
   WorldParts::Sprite("Floor", "Running/floor", &world, {0, kFloorCentreY, 0}, "Background", 1);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "game/common/CameraFraming.h"
 #include "game/common/CharacterRig.h"
 #include "game/common/MenuUi.h"
 #include "game/common/UiParts.h"
@@ -67,6 +68,7 @@ void BuildCamera() {
   auto& camera = object.AddComponent<Engine::Camera>();
   camera.orthographic_size = 5;
   camera.background = kSky;
+  CameraFraming::Frame(camera);
 }
 
 void BuildPark(Engine::Transform& parent) {

@@ -55,7 +55,7 @@ void BuildField(Engine::Transform& world, float course_end) {
   int tile = 0;
   for (float x = 0; x - kTileWidth / 2 < course_end + kTileWidth; x += kTileWidth, ++tile) {
     const std::string n = std::to_string(tile);
-    WorldParts::Sprite("Background " + n, "TireRunning/background", &world, {x, 0, 0},
+    WorldParts::Backdrop("Background " + n, "TireRunning/background", &world, {x, 0, 0},
                        "Background");
     WorldParts::Sprite("Ground " + n, "TireRunning/ground", &world, {x, kGroundCentreY, 0},
                        "Background", 1);

@@ -36,7 +36,7 @@ constexpr Vector3 kBounce{0.12f, 0.12f, 0};
 constexpr float kBounceDuration = 0.25f;
 
 void BuildGym(Engine::Transform& world) {
-  WorldParts::Sprite("Background", "WeightLifting/background", &world, {}, "Background");
+  WorldParts::Backdrop("Background", "WeightLifting/background", &world, {}, "Background");
   WorldParts::Sprite("Floor", "WeightLifting/floor", &world, {0, kFloorCentreY, 0}, "Background",
                      1);
 }

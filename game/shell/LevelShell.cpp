@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/CameraFraming.h"
 #include "game/common/CharacterRig.h"
 #include "game/common/DialogUi.h"
 #include "game/common/MenuUi.h"
@@ -51,11 +52,13 @@ void BuildCamera() {
   auto& camera = object.AddComponent<Engine::Camera>();
   camera.orthographic_size = 5;
   camera.background = Engine::Color::Hex(0x8ED8FF);
+  CameraFraming::Frame(camera);
 }
 
 Engine::SceneObject& BuildTrainer(Engine::Transform& world) {
   Engine::SceneObject& trainer = CharacterRig::Build("Trainer", &world);
   trainer.GetTransform().SetLocalPosition({LevelShell::TRAINER_X, LevelShell::FLOOR_Y, 0});
+  CameraFraming::KeepFromSide(trainer);
   trainer.AddComponent<Engine::Animator>().SetController(TrainerAnimations::Controller());
   trainer.AddComponent<TrainerController>().whistleAnimation = TrainerAnimations::WHISTLE_CLIP;
   return trainer;

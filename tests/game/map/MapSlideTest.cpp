@@ -6,6 +6,8 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
 #include "engine/ui/RectTransform.h"
@@ -338,6 +340,38 @@ TEST_F(MapTest, AnArrowTapDuringASlideIsIgnored) {
   harness.Tap(CentreOf(Slide().scrollRight));
   RunUntilSlideEnds();
   EXPECT_EQ(Slide().CurrentMapItemChosen(), 1);
+}
+
+// On a 4:3 screen the left arrow covers the edge of the level to its left. Greyed, it takes no
+// click, but the press must still not reach the world behind it.
+TEST_F(MapTest, AtFourToThreeATapOnTheGreyedLeftArrowNeverOpensTheLevelBehindIt) {
+  harness.SetScreenSize(1024, 768);
+  Progress().IncreaseBurntKkal(2800);
+  OpenMap();
+  MapSlide& slide = Slide();
+  slide.ChooseMapItemInstantly(3);
+  RunUntilSlideEnds();
+  ASSERT_FALSE(slide.scrollLeft->Interactable());
+  Vector2 corners[4];
+  Engine::RectTransform::Of(*slide.scrollLeft)->GetWorldCorners(corners);
+  Vector2 over_item;
+  bool found = false;
+  for (float x = corners[0].x + 2; x < corners[2].x - 2 && !found; x += 4)
+    for (float y = corners[0].y + 2; y < corners[2].y - 2 && !found; y += 4) {
+      const auto hit = Engine::Physics::Raycast(Engine::Camera::Main()->ScreenPointToRay({x, y}));
+      const MapItem* item = hit ? hit->collider->Owner().GetComponent<MapItem>() : nullptr;
+      if (item && item->sceneType == GameScenes::JUMPING_ROPES) {
+        over_item = {x, y};
+        found = true;
+      }
+    }
+  ASSERT_TRUE(found) << "the arrow no longer covers the level to its left";
+  harness.Tap(over_item);
+  harness.RunFrames(60);
+  EXPECT_FALSE(slide.GameIsChosen());
+  EXPECT_FALSE(Switching());
+  EXPECT_EQ(slide.CurrentMapItemChosen(), 3);
+  EXPECT_EQ(harness.ActiveSceneName(), "MapScene");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "engine/format/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "foundation/GetScreen.h"
+#include "game/common/CameraFraming.h"
 #include "game/scenes/WeightLiftingScene.h"
 #include "game/shell/EndGamePanel.h"
 #include "game/shell/GameTimer.h"
@@ -41,8 +43,11 @@ TEST_F(WeightLiftProcessTest, NarrowScreensBringTheTrainerOneUnitIn) {
     harness.SetScreenSize(c.width, c.height);
     harness.Scenes().LoadNow(WeightLiftingScene::kName);
     harness.RunFrames(1);
-    EXPECT_FLOAT_EQ(Find("Trainer").GetTransform().Position().x,
-                    LevelShell::TRAINER_X + (c.moved ? 1.0f : 0.0f))
+    // Framed first: as far from the view's left edge as at 16:9.
+    const float framed =
+        TOLM::GetScreen::left() + LevelShell::TRAINER_X + CameraFraming::REFERENCE_HALF_WIDTH;
+    EXPECT_NEAR(Find("Trainer").GetTransform().Position().x, framed + (c.moved ? 1.0f : 0.0f),
+                1e-4f)
         << c.width << "x" << c.height;
   }
 }
