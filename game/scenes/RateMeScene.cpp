@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
+#include "game/common/CameraFraming.h"
 #include "game/common/CharacterRig.h"
 #include "game/common/MenuUi.h"
 #include "game/common/UiParts.h"
@@ -36,9 +37,13 @@ void BuildWorld() {
   auto& camera = Engine::SceneObject::Create("Main Camera").AddComponent<Engine::Camera>();
   camera.background = kSky;
   camera.GetTransform().SetLocalPosition({0, 0, -10});
-  WorldParts::Sprite("Background", "MainMenu/background", nullptr, {}, "Background");
+  CameraFraming::Frame(camera);
+  WorldParts::Backdrop("Background", "MainMenu/background", nullptr, {}, "Background");
   Engine::SceneObject& flumo = CharacterRig::Build("Flumo", nullptr);
+  flumo.SetActive(false);
   flumo.GetTransform().SetLocalPosition({-5.4f, -3.0f, 0});
+  CameraFraming::KeepFromSide(flumo);
+  flumo.SetActive(true);
   flumo.AddComponent<Engine::Animator>().SetController(FlumoMenuAnimator::Controller());
 }
 
