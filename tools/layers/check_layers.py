@@ -26,6 +26,7 @@ LAYERS = [
     ["game/shell"],
     ["game/common", "game/progress"],
     # The maker's application layer.
+    ["localization"],
     ["audio"],
     ["scenes"],
     ["ui"],
