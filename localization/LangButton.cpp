@@ -6,6 +6,7 @@
 #include "engine/content/Resources.h"
 #include "engine/format/EnumNames.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/render/SpriteLibrary.h"
 #include "localization/Languages.h"
 #include "localization/LocalizationManager.h"
@@ -97,8 +98,8 @@ const Engine::Sprite* LangButton::GetLangSprite(Language lang) const {
 void LangButton::SetSprite(Language lang) {
   if (const Engine::Sprite* sprite = GetLangSprite(lang); sprite && img)
     img->sprite = sprite;
-  else if (img)
-    Engine::Log::Warning("No language icon for " + Languages::Name(lang));
+  else if (img && Engine::Application::IsDebugBuild())
+    Engine::Log::Info("No language icon for " + Languages::Name(lang));
   if (language_text) language_text->SetText(GetLangText(lang));
 }
 

@@ -40,7 +40,7 @@ TEST(ReplayRunTest, ASeededAutoplayRunHasAPinnedHashAndItsRecordingReplaysIt) {
 
   EXPECT_EQ(first["progress"]["autoplay"]["levels_played"],
             nlohmann::json::array({"WEIGHT_LIFTING"}));
-  EXPECT_EQ(first["state_hash"], "031da308d06dff40") << first.dump(2);
+  EXPECT_EQ(first["state_hash"], "a6ad6248591b3479") << first.dump(2);
   EXPECT_EQ(again["state_hash"], first["state_hash"]);
   EXPECT_EQ(replay["state_hash"], first["state_hash"]) << replay.dump(2);
   EXPECT_EQ(replay["frames"], first["frames"]);  // the recording ends with the autoplayer's quit

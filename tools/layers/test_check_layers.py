@@ -87,8 +87,8 @@ class LayerRules(unittest.TestCase):
             "an include of such a folder": (
                 {"debug/Text.h": "#pragma once\n",
                  "game/map/Slide.h": '#include "debug/Text.h"\n'},
-                ["game/map/Slide.h:1: debug/Text.h is in no folder of the layer table",
-                 "debug/Text.h:1: its folder has no place in the layer table"]),
+                ["debug/Text.h:1: its folder has no place in the layer table",
+                 "game/map/Slide.h:1: debug/Text.h is in no folder of the layer table"]),
             "a module linked upwards": (
                 {"ui/CMakeLists.txt": "flumo_module(tolm_ui\n  DEPS tolm_foundation tolm_scenes)\n"},
                 "ui/CMakeLists.txt:2: tolm_ui links tolm_scenes, but scenes is not below ui"),
