@@ -5,6 +5,7 @@
 
 #include "engine/format/Ascii.h"
 #include "engine/format/EnumNames.h"
+#include "foundation/Language.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ const char* AppUsage() {
          "  --data-dir DIR        keep saves in DIR (and caches in DIR/cache)\n"
          "  --seed N              seed of the game's random numbers (default 1)\n"
          "  --platform NAME       android or desktop (default desktop)\n"
-         "  --language NAME       device language as an English name, e.g. Russian\n"
+         "  --language NAME       play in this language (its English name, e.g. Russian)\n"
          "  --report FILE         write a JSON summary of the run to FILE at the end\n"
          "  --window WxH          window size (default 1280x720)\n"
          "  --fullscreen          start in full screen (F11 switches)\n"
@@ -146,6 +147,10 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
         parsed.error = "--platform is android or desktop, not '" + value + "'";
       o.platform = value;
     } else if (TakeValue(args, i, "--language", value)) {
+      const auto language = Engine::EnumNames<TOLM::Localization::Language>::Parse(value, true);
+      if (!language || *language == TOLM::Localization::Language::None)
+        parsed.error =
+            "--language needs a language's English name, e.g. Russian, not '" + value + "'";
       o.language = value;
     } else if (TakeValue(args, i, "--report", value)) {
       if (value.empty()) parsed.error = "--report needs a file name";

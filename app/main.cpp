@@ -26,12 +26,12 @@
 #include "engine/format/Random.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/SystemInfo.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 #include "game/GameSetup.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/progress/AppData.h"
+#include "localization/InitLocalization.h"
 
 namespace {
 
@@ -52,7 +52,6 @@ void ApplyDeviceOptions(const AppOptions& options) {
   Engine::Application::SetPlatform(options.platform == "android"
                                        ? Engine::RuntimePlatform::Android
                                        : Engine::RuntimePlatform::LinuxPlayer);
-  if (!options.language.empty()) Engine::SystemInfo::SetLanguage(options.language);
   if (!options.data_dir.empty()) Engine::DataFolders::SetDataDir(options.data_dir);
   Engine::PrefsStore::Open(Engine::DataFolders::Data());
   Engine::Http::SetTransport(std::make_shared<Engine::CurlTransport>());
@@ -159,6 +158,7 @@ int main(int argc, char** argv) {
   Engine::Resources::SetRoot(assets.path);
   ApplyDeviceOptions(options);
   SetUpGame(runtime);
+  TOLM::Localization::InitLocalization::SetOverrideLanguage(options.language);
   // The age mode as the main menu stores it; the autoplayer taps the matching age button.
   if (options.age != 0) AppData::GetInstance().SetIsGameFivePlus(options.age == 5);
   if (options.autoplay)

@@ -13,6 +13,7 @@ namespace TOLM::Audio {
 SoundLookup::ClipMap SoundLookup::language_sounds_;
 SoundLookup::ClipMap SoundLookup::nonlanguage_sounds_;
 Localization::Language SoundLookup::language_ = Localization::Language::English;
+Localization::Language SoundLookup::fallback_ = Localization::Language::None;
 bool SoundLookup::loaded_ = false;
 const Engine::RunState::Registration kRunState{Engine::RunLayer::Audio, "SoundLookup",
                                                &SoundLookup::Reset};
@@ -22,6 +23,11 @@ namespace {
 constexpr const char* kTag = "LocalizationManager: ";
 constexpr const char* kNonLanguageFolder = "Sounds/NonLanguage/";
 constexpr const char* kLanguageFolder = "Sounds/MultiLanguage/";
+
+std::string Folder(Localization::Language language) {
+  return kLanguageFolder +
+         std::string(Engine::EnumNames<Localization::Language>::ToString(language)) + "/";
+}
 
 std::string Key(std::string_view name) {
   std::string key(name);
@@ -41,10 +47,11 @@ void SoundLookup::EnsureLoaded() {
 
 void SoundLookup::LoadLanguageSounds() {
   language_sounds_.clear();
-  const std::string folder =
-      kLanguageFolder +
-      std::string(Engine::EnumNames<Localization::Language>::ToString(language_)) + "/";
-  for (Clip& clip : Engine::AudioClips::LoadFolder(folder)) Add(std::move(clip), language_sounds_);
+  for (Clip& clip : Engine::AudioClips::LoadFolder(Folder(language_)))
+    Add(std::move(clip), language_sounds_);
+  if (fallback_ == Localization::Language::None || fallback_ == language_) return;
+  for (Clip& clip : Engine::AudioClips::LoadFolder(Folder(fallback_)))
+    language_sounds_.try_emplace(Key(clip->Name()), std::move(clip));
 }
 
 void SoundLookup::Add(Clip clip, ClipMap& map) {
@@ -79,8 +86,9 @@ void SoundLookup::AddSound(Clip clip, bool multilanguage) {
   Add(std::move(clip), multilanguage ? language_sounds_ : nonlanguage_sounds_);
 }
 
-void SoundLookup::SetLanguage(Localization::Language language) {
+void SoundLookup::SetLanguage(Localization::Language language, Localization::Language fallback) {
   language_ = language;
+  fallback_ = fallback;
   if (loaded_) LoadLanguageSounds();
 }
 
@@ -88,6 +96,7 @@ void SoundLookup::Reset() {
   language_sounds_.clear();
   nonlanguage_sounds_.clear();
   language_ = Localization::Language::English;
+  fallback_ = Localization::Language::None;
   loaded_ = false;
 }
 

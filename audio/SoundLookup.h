@@ -21,8 +21,10 @@ class SoundLookup {
   static void AddSound(Clip clip, bool multilanguage);
 
   static Localization::Language GetLanguage() { return language_; }
-  // Replaces the language's clips with those of `language`.
-  static void SetLanguage(Localization::Language language);
+  // Replaces the language's clips with those of `language`; a name it lacks takes the clip of
+  // `fallback` (None: no fallback), so a language without voice lines still speaks.
+  static void SetLanguage(Localization::Language language,
+                          Localization::Language fallback = Localization::Language::None);
 
   // The state of a fresh run: nothing loaded, English.
   static void Reset();
@@ -37,6 +39,7 @@ class SoundLookup {
   static ClipMap language_sounds_;
   static ClipMap nonlanguage_sounds_;
   static Localization::Language language_;
+  static Localization::Language fallback_;
   static bool loaded_;
 };
 

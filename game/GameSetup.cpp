@@ -23,6 +23,7 @@
 #include "game/scenes/WeightLiftingScene.h"
 #include "game/shell/Borders.h"
 #include "game/shell/ShellTemplates.h"
+#include "localization/InitLocalization.h"
 #include "scenes/SceneStartup.h"
 #include "ui/UiStartup.h"
 
@@ -34,6 +35,7 @@ void SetUpGame(Engine::Runtime& runtime) {
   TOLM::RegisterFoundationTemplates();
   TOLM::SceneManagement::RegisterStartup();
   TOLM::Audio::RegisterStartup();
+  TOLM::Localization::InitLocalization::RegisterStartup();
   TOLM::RegisterUiStartup();
   RegisterShellTemplates();
   runtime.Scenes().Register(InitScene::kName, &InitScene::Build);

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/platform/SystemInfo.h"
 #include "engine/time/Time.h"
 #include "foundation/LogException.h"
+#include "foundation/TextLookup.h"
 
 namespace TOLM::SceneManagement {
 namespace {
 
 constexpr std::size_t kStackCapacity = 5;
 
+// In the game's language, which a child may have chosen over the device's.
 std::string LoadingMessage() {
-  return Engine::SystemInfo::Language() == "Russian"
+  return TextLookup::Language() == Localization::Language::Russian
              ? " Пожалуйста, подождите, скачивается обновление."
              : " Please wait, the update is downloading.";
 }

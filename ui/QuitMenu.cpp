@@ -1,6 +1,7 @@
 #include "ui/QuitMenu.h"
 
 #include "engine/platform/Application.h"
+#include "foundation/TextLookup.h"
 #include "ui/KeyListener.h"
 
 namespace TOLM {
@@ -35,7 +36,7 @@ void QuitMenu::ShowQuitDialogue() {
     HideDialogue();
     return;
   }
-  if (message) message->SetText(defaultMessage);
+  if (message) message->SetText(TextLookup::GetString(localizationKey, defaultMessage));
   panel->ShowPannel(true, true);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/common/LanguageUi.h"
 #include "game/common/MenuUi.h"
 #include "game/common/UiParts.h"
 #include "ui/ButtonClickSound.h"
@@ -56,16 +57,19 @@ Engine::SceneObject& DialogUi::Root(const std::string& name, Engine::RectTransfo
   return root;
 }
 
-void DialogUi::Parts(TOLM::DialoguePanel& panel, const std::string& title) {
+void DialogUi::Parts(TOLM::DialoguePanel& panel, const char* title, const char* title_key) {
   Engine::RectTransform& root = *Engine::RectTransform::Of(panel.GetTransform());
   panel.blocker =
       &UiParts::Picture(UiParts::Stretched("Blocker", root), "UI/dimmer", kInk.WithAlpha(kShade))
            .Owner();
   Engine::Image& card = MenuUi::Picture("Card", "UI/dialog_panel", root, kCentre, {});
   panel.pannel = Engine::RectTransform::Of(card.GetTransform());
-  UiParts::Label(UiParts::Element("Title", card.GetTransform(), kCentre, kTitlePlace, kTitleSize),
-                 52)
-      .SetText(title);
+  Engine::Text& label = UiParts::Label(
+      UiParts::Element("Title", card.GetTransform(), kCentre, kTitlePlace, kTitleSize), 52);
+  if (title_key)
+    LanguageUi::Localize(label, title_key, title);
+  else
+    label.SetText(title);
 }
 
 Engine::Button& DialogUi::Button(TOLM::DialoguePanel& panel, const std::string& name,
@@ -74,14 +78,15 @@ Engine::Button& DialogUi::Button(TOLM::DialoguePanel& panel, const std::string& 
 }
 
 TOLM::SettingsPanel& DialogUi::Settings(Engine::RectTransform& canvas) {
-  auto& panel = Build<TOLM::SettingsPanel>("SettingsPanel", canvas, "SETTINGS");
+  auto& panel = Build<TOLM::SettingsPanel>("SettingsPanel", canvas, "Settings", "settings.title");
   // Vibration is offered on Android only: the others close ranks without it.
   const bool vibration = TOLM::Audio::Vibration::IsAllowPlatform(Engine::Application::Platform());
   const std::size_t count = vibration ? kSwitches.size() : kSwitches.size() - 1;
   for (std::size_t i = 0; i < count; ++i) {
     const float slot = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
-    AddSwitch(panel, kSwitches[i], {slot * kSwitchSpacing, -45});
+    AddSwitch(panel, kSwitches[i], {slot * kSwitchSpacing, -15});
   }
+  LanguageUi::SettingsChoice(panel);
   panel.Owner().SetActive(true);
   return panel;
 }

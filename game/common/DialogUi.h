@@ -14,12 +14,13 @@
 class DialogUi {
  public:
   // The panel's object is built inactive: add its buttons, then activate it.
+  // The title is the text of `title_key` in the current language (`title` until a table has it).
   template <class Panel>
-  static Panel& Build(const std::string& name, Engine::RectTransform& canvas,
-                      const std::string& title) {
+  static Panel& Build(const std::string& name, Engine::RectTransform& canvas, const char* title,
+                      const char* title_key = nullptr) {
     Engine::SceneObject& root = Root(name, canvas);
     auto& panel = root.AddComponent<Panel>();
-    Parts(panel, title);
+    Parts(panel, title, title_key);
     return panel;
   }
   static Engine::Button& Button(TOLM::DialoguePanel& panel, const std::string& name,
@@ -29,5 +30,5 @@ class DialogUi {
 
  private:
   static Engine::SceneObject& Root(const std::string& name, Engine::RectTransform& canvas);
-  static void Parts(TOLM::DialoguePanel& panel, const std::string& title);
+  static void Parts(TOLM::DialoguePanel& panel, const char* title, const char* title_key);
 };

@@ -8,6 +8,7 @@
 #include "game/common/CameraFraming.h"
 #include "game/common/CharacterRig.h"
 #include "game/common/DialogUi.h"
+#include "game/common/LanguageUi.h"
 #include "game/common/MenuUi.h"
 #include "game/common/UiParts.h"
 #include "game/common/WorldParts.h"
@@ -65,11 +66,14 @@ void AgeButton(Engine::Transform& canvas, const char* name, const char* sprite, 
 
 // The back key's question: accept ends the application, cancel or the shade closes it.
 void BuildQuitQuestion(Engine::RectTransform& canvas) {
-  auto& panel = DialogUi::Build<TOLM::DialoguePanel>("QuitPanel", canvas, "QUIT?");
+  // No word for the title: the question itself is in the child's language.
+  auto& panel = DialogUi::Build<TOLM::DialoguePanel>("QuitPanel", canvas, "?");
   Engine::SceneObject& object = Engine::SceneObject::Create("QuitMenu");
   object.SetActive(false);
   auto& quit = object.AddComponent<TOLM::QuitMenu>();
   quit.panel = &panel;
+  quit.localizationKey = "quit.question";
+  quit.defaultMessage = "Do you want to leave the game?";
   quit.message = &UiParts::Label(
       UiParts::Element("Question", *panel.pannel, {0.5f, 0.5f}, {0, 40}, {520, 90}), 42);
   quit.message->raycast_target = false;
@@ -90,4 +94,5 @@ void MainMenu::Build() {
   AgeButton(canvas, "Age2Button", "MainMenu/button_age_2", "2+", {2.4f, -0.9f}, false);
   AgeButton(canvas, "Age5Button", "MainMenu/button_age_5", "5+", {5.4f, -0.9f}, true);
   BuildQuitQuestion(canvas);
+  LanguageUi::MenuChoice(canvas);
 }

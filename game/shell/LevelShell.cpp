@@ -111,7 +111,7 @@ void BuildPauseButton(Engine::RectTransform& canvas) {
 
 // Resume, back to the map, settings; the settings panel opens over it.
 void BuildPauseMenu(Engine::RectTransform& canvas) {
-  auto& pause = DialogUi::Build<TOLM::PausePanel>("PausePanel", canvas, "PAUSE");
+  auto& pause = DialogUi::Build<TOLM::PausePanel>("PausePanel", canvas, "Pause", "pause.title");
   TOLM::SettingsPanel& settings = DialogUi::Settings(canvas);  // drawn above the pause card
   DialogUi::Button(pause, "ResumeButton", "UI/button_return", kPauseMenuPlaces[0]).onClick.Add([] {
     TOLM::PauseManager::SetPause(false);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/content/Resources.h"
+#include "engine/format/EnumNames.h"
 #include "engine/platform/Application.h"
 #include "foundation/AwakeStatic.h"
 #include "foundation/TOLMSettings.h"
@@ -121,6 +123,18 @@ TEST(ShippedSettingsTest, TheShippedRecordHoldsTheDefaultsAndACipherKey) {
   TOLMSettings::ReloadForTests();
   TOLMSettingsData expected;
   expected.encryption_key = TOLMSettings::settings().encryption_key;
+  // The game offers every language of the enumeration, English first, from JSON tables.
+  using Localization::Language;
+  expected.available_languages = {Language::English};
+  for (Language lang : Engine::EnumNames<Language>::Values())
+    if (lang != Language::None && lang != Language::English)
+      expected.available_languages.push_back(lang);
+  std::sort(expected.available_languages.begin() + 1, expected.available_languages.end(),
+            [](Language a, Language b) {
+              return Engine::EnumNames<Language>::ToString(a) <
+                     Engine::EnumNames<Language>::ToString(b);
+            });
+  expected.locale_text_format = TextFormat::JsonSingleRoot;
   EXPECT_EQ(TOLMSettings::settings(), expected);
   EXPECT_EQ(expected.encryption_key.size(), 32u);
   EXPECT_EQ(harness.Log().Count(LogType::Warning), 0u);

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/format/EnumNames.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneOperation.h"
 #include "foundation/ArgumentError.h"
 #include "foundation/RoutineHandler.h"
 #include "foundation/ServiceFade.h"
+#include "foundation/TextLookup.h"
 #include "scenes/LoadResources.h"
 #include "scenes/LoadableAsyncOperation.h"
 #include "scenes/LoadableEnumerator.h"
@@ -98,12 +100,18 @@ TEST_F(LoadablesTest, ResourceProgressRisesAtMostOneHundredPercentPerSecond) {
 
 TEST_F(LoadablesTest, ByteCountAndMessageFollowTheDownload) {
   StartInFirstScene();
+  using Localization::Language;
+  static Language game_language = Language::English;
+  TextLookup::Install({.language = [] { return game_language; }, .text = nullptr});
+  // The device's language does not choose the message: the game's does.
+  harness.SetLanguage("Russian");
   for (const auto& [language, message] :
-       {std::pair{"English", " Please wait, the update is downloading."},
-        std::pair{"Russian", " Пожалуйста, подождите, скачивается обновление."}}) {
-    SCOPED_TRACE(language);
-    harness.SetLanguage(language);
-    const auto bundle = Gated(std::string("bundle-") + language);
+       {std::pair{Language::English, " Please wait, the update is downloading."},
+        std::pair{Language::Russian, " Пожалуйста, подождите, скачивается обновление."}}) {
+    SCOPED_TRACE(Engine::EnumNames<Language>::ToString(language));
+    game_language = language;
+    const auto bundle =
+        Gated("bundle-" + std::string(Engine::EnumNames<Language>::ToString(language)));
     bundle->content_length = 1000;
     bundle->progress_value = 0.512f;
     bundle->LoadForNextScene();
@@ -118,6 +126,7 @@ TEST_F(LoadablesTest, ByteCountAndMessageFollowTheDownload) {
     EXPECT_TRUE(bundle->isDone());
     EXPECT_EQ(wait->service_text, "");
   }
+  TextLookup::Install({});
 }
 
 TEST_F(LoadablesTest, FailingResourceIsLoggedAndTheSwitchGoesOn) {

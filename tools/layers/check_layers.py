@@ -27,6 +27,7 @@ LAYERS = [
     ["game/common", "game/progress"],
     # The maker's application layer: the testers' tools see all of it.
     ["debug"],
+    ["localization"],
     # The rate-me dialogue speaks its question.
     ["scenes/rateme"],
     ["audio"],
