@@ -2,19 +2,24 @@
 
 #include <algorithm>
 
-#include "engine/platform/SystemInfo.h"
 #include "engine/time/Time.h"
 #include "foundation/LogException.h"
+#include "ui/ServiceMessage.h"
 
 namespace TOLM::SceneManagement {
 namespace {
 
 constexpr std::size_t kStackCapacity = 5;
 
+// The text of "download.message" in English; the text tables translate the key once
+// localization joins.
+constexpr const char* kDownloadMessage = "Downloading new things for you...";
+// The lower centre, and the text against the upper right.
+constexpr int kMessagePosition = 7;
+constexpr int kMessageAlignment = 2;
+
 std::string LoadingMessage() {
-  return Engine::SystemInfo::Language() == "Russian"
-             ? " Пожалуйста, подождите, скачивается обновление."
-             : " Please wait, the update is downloading.";
+  return std::string(" ") + kDownloadMessage;
 }
 
 float MoveTowards(float current, float target, float max_delta) {
@@ -104,9 +109,16 @@ void SceneLoaderBase::LoadResources::ReportProgress(const ILoadable& loadable) {
   ChangeLoadProgress(load_percent);
 }
 
-// The service message itself joins later; until then only its text is kept.
 void SceneLoaderBase::LoadResources::ShowBytes(const std::string& bytes) {
-  service_text = bytes.empty() ? std::string() : bytes + loading_message;
+  const std::string text = bytes.empty() ? std::string() : bytes + loading_message;
+  if (text == service_text) return;
+  if (text.empty())
+    ServiceMessage::Hide(0);
+  else if (service_text.empty())
+    ServiceMessage::Show(text, 0).SetPosition(kMessagePosition).SetAlligment(kMessageAlignment);
+  else
+    ServiceMessage::Show(text, 0);
+  service_text = text;
 }
 
 }  // namespace TOLM::SceneManagement

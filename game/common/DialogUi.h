@@ -5,6 +5,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "ui/DialoguePanel.h"
 #include "ui/SettingsPanel.h"
 
@@ -19,15 +20,20 @@ class DialogUi {
                       const std::string& title) {
     Engine::SceneObject& root = Root(name, canvas);
     auto& panel = root.AddComponent<Panel>();
-    Parts(panel, title);
+    Parts(panel).SetText(title);
     return panel;
   }
   static Engine::Button& Button(TOLM::DialoguePanel& panel, const std::string& name,
                                 const std::string& sprite, Engine::Vector2 position);
   // The sound, music and vibration switches; active.
   static TOLM::SettingsPanel& Settings(Engine::RectTransform& canvas);
+  // The game's look of the warning panel and the service message, in place of the plain ones.
+  static void RegisterTemplates();
 
  private:
-  static Engine::SceneObject& Root(const std::string& name, Engine::RectTransform& canvas);
-  static void Parts(TOLM::DialoguePanel& panel, const std::string& title);
+  static Engine::SceneObject& Root(const std::string& name, Engine::Transform& canvas);
+  // The blocker and the card; returns the ribbon's title.
+  static Engine::Text& Parts(TOLM::DialoguePanel& panel);
+  static Engine::SceneObject& WarningPanelTemplate(Engine::Transform* parent);
+  static Engine::SceneObject& ServiceMessageTemplate(Engine::Transform* parent);
 };

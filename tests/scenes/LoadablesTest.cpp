@@ -7,6 +7,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneOperation.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/ArgumentError.h"
 #include "foundation/RoutineHandler.h"
 #include "foundation/ServiceFade.h"
@@ -17,6 +18,8 @@
 #include "scenes/SceneLoader.h"
 #include "scenes/TransitionHandler.h"
 #include "tests/scenes/SceneLoaderFixture.h"
+#include "ui/ServiceMessage.h"
+#include "ui/UiTemplates.h"
 
 namespace TOLM::SceneManagement {
 namespace {
@@ -96,28 +99,31 @@ TEST_F(LoadablesTest, ResourceProgressRisesAtMostOneHundredPercentPerSecond) {
   EXPECT_NEAR(reports.back(), 0.5f, 0.05f);  // half a second of rising
 }
 
-TEST_F(LoadablesTest, ByteCountAndMessageFollowTheDownload) {
+TEST_F(LoadablesTest, ByteCountAndMessageFollowTheDownloadOnTheServiceMessage) {
+  RegisterUiTemplates();
   StartInFirstScene();
-  for (const auto& [language, message] :
-       {std::pair{"English", " Please wait, the update is downloading."},
-        std::pair{"Russian", " Пожалуйста, подождите, скачивается обновление."}}) {
-    SCOPED_TRACE(language);
-    harness.SetLanguage(language);
-    const auto bundle = Gated(std::string("bundle-") + language);
-    bundle->content_length = 1000;
-    bundle->progress_value = 0.512f;
-    bundle->LoadForNextScene();
-    const auto wait = SceneLoaderBase::LoadResourcesAction();
-    ASSERT_TRUE(wait);
-    EXPECT_EQ(wait->loading_message, message);
-    RoutineHandler::Start(wait);
-    harness.RunFrames(3);
-    EXPECT_EQ(wait->service_text, std::string("512/1000 b") + message);
-    bundle->open = true;
-    harness.RunFrames(5);
-    EXPECT_TRUE(bundle->isDone());
-    EXPECT_EQ(wait->service_text, "");
-  }
+  const std::string message = " Downloading new things for you...";
+  const auto bundle = Gated("bundle");
+  bundle->content_length = 1000;
+  bundle->progress_value = 0.512f;
+  bundle->LoadForNextScene();
+  const auto wait = SceneLoaderBase::LoadResourcesAction();
+  ASSERT_TRUE(wait);
+  EXPECT_EQ(wait->loading_message, message);
+  RoutineHandler::Start(wait);
+  harness.RunFrames(3);
+  EXPECT_EQ(wait->service_text, std::string("512/1000 b") + message);
+  ASSERT_TRUE(ServiceMessage::IsShown());
+  ServiceMessage& shown = *ServiceMessage::agent;
+  EXPECT_EQ(shown.message->GetText(), wait->service_text);
+  EXPECT_EQ(Engine::RectTransform::Of(shown.GetTransform())->Pivot(), Engine::Vector2(0.5f, 0))
+      << "at the lower centre";
+  EXPECT_EQ(shown.message->Alignment(), Engine::TextAnchor::UpperRight);
+  bundle->open = true;
+  harness.RunFrames(5);
+  EXPECT_TRUE(bundle->isDone());
+  EXPECT_EQ(wait->service_text, "");
+  EXPECT_FALSE(ServiceMessage::IsShown());
 }
 
 TEST_F(LoadablesTest, FailingResourceIsLoggedAndTheSwitchGoesOn) {
