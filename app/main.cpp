@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/AppOptions.h"
@@ -77,10 +78,14 @@ std::filesystem::path ExecutablePath(const char* argv0) {
 std::string CheckRunPaths(const AppOptions& options) {
   if (!options.data_dir.empty())
     if (std::string error = PrepareDataFolder(options.data_dir); !error.empty()) return error;
-  if (!options.report.empty())
-    if (std::string error = CheckOutputFolder("--report", options.report); !error.empty())
-      return error;
-  if (!options.screenshot.empty()) return CheckOutputFolder("--screenshot", options.screenshot);
+  const std::pair<const char*, const std::string*> outputs[] = {
+      {"--report", &options.report},
+      {"--record", &options.record},
+      {"--screenshot", &options.screenshot},
+  };
+  for (const auto& [option, file] : outputs)
+    if (!file->empty())
+      if (std::string error = CheckOutputFolder(option, *file); !error.empty()) return error;
   return "";
 }
 

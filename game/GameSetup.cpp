@@ -4,6 +4,7 @@
 #include "engine/runtime/Runtime.h"
 #include "foundation/FoundationStartup.h"
 #include "foundation/FoundationTemplates.h"
+#include "game/common/DialogUi.h"
 #include "game/map/MapSlide.h"
 #include "game/progress/AppData.h"
 #include "game/scenes/BonusGameScene.h"
@@ -26,6 +27,7 @@
 #include "localization/InitLocalization.h"
 #include "scenes/SceneStartup.h"
 #include "ui/UiStartup.h"
+#include "ui/UiTemplates.h"
 
 void SetUpGame(Engine::Runtime& runtime) {
   AppData::ResetInstance();
@@ -37,6 +39,8 @@ void SetUpGame(Engine::Runtime& runtime) {
   TOLM::Audio::RegisterStartup();
   TOLM::Localization::InitLocalization::RegisterStartup();
   TOLM::RegisterUiStartup();
+  TOLM::RegisterUiTemplates();
+  DialogUi::RegisterTemplates();
   RegisterShellTemplates();
   runtime.Scenes().Register(InitScene::kName, &InitScene::Build);
   runtime.Scenes().Register(MainMenu::kName, &MainMenu::Build);

@@ -21,7 +21,10 @@ const Engine::RunState::Registration kRunState{Engine::RunLayer::Localization, "
 
 namespace {
 
+// Layers below ask before a table may be there (the loader's first message): they get their
+// default, not the early-call error meant for the game's own lookups.
 std::string Text(std::string_view key, std::string_view default_value) {
+  if (!LocalizationManager::localization_text()) return std::string(default_value);
   return LocalizationManager::GetString(key, default_value);
 }
 

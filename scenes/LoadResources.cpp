@@ -5,17 +5,20 @@
 #include "engine/time/Time.h"
 #include "foundation/LogException.h"
 #include "foundation/TextLookup.h"
+#include "ui/ServiceMessage.h"
 
 namespace TOLM::SceneManagement {
 namespace {
 
 constexpr std::size_t kStackCapacity = 5;
 
+// The lower centre, and the text against the upper right.
+constexpr int kMessagePosition = 7;
+constexpr int kMessageAlignment = 2;
+
 // In the game's language, which a child may have chosen over the device's.
 std::string LoadingMessage() {
-  return TextLookup::Language() == Localization::Language::Russian
-             ? " Пожалуйста, подождите, скачивается обновление."
-             : " Please wait, the update is downloading.";
+  return " " + TextLookup::GetString("download.message", "Downloading new things for you...");
 }
 
 float MoveTowards(float current, float target, float max_delta) {
@@ -105,9 +108,16 @@ void SceneLoaderBase::LoadResources::ReportProgress(const ILoadable& loadable) {
   ChangeLoadProgress(load_percent);
 }
 
-// The service message itself joins later; until then only its text is kept.
 void SceneLoaderBase::LoadResources::ShowBytes(const std::string& bytes) {
-  service_text = bytes.empty() ? std::string() : bytes + loading_message;
+  const std::string text = bytes.empty() ? std::string() : bytes + loading_message;
+  if (text == service_text) return;
+  if (text.empty())
+    ServiceMessage::Hide(0);
+  else if (service_text.empty())
+    ServiceMessage::Show(text, 0).SetPosition(kMessagePosition).SetAlligment(kMessageAlignment);
+  else
+    ServiceMessage::Show(text, 0);
+  service_text = text;
 }
 
 }  // namespace TOLM::SceneManagement

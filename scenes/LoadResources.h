@@ -20,7 +20,7 @@ class SceneLoaderBase::LoadResources : public Engine::IRoutine {
 
   float load_percent = 0;
   std::string loading_message;
-  // What the service message shows while bytes are downloaded; empty while it is hidden.
+  // What the service message shows while bytes are downloaded; empty while this wait shows none.
   std::string service_text;
   float done_percent = 0;
 

@@ -40,17 +40,25 @@ void DialoguePanel::Awake() {
   if (!blocker_handler) blocker_handler = &blocker->AddComponent<PointerClickHandler>();
 }
 
+// A panel opened before its first frame (the pause panel of a paused game, a warning panel)
+// stays open.
 void DialoguePanel::Start() {
-  ShowPannel(false, false);
+  if (!asked_) ShowPannel(false, false);
 }
 
 void DialoguePanel::OnEnable() {
   if (blocker_handler) blocker_handler->click += BlockerHandler();
+  if (!pannelVisible) return;
+  Track(true);
+  Register(true);
 }
 
+// Out of sight is not open: the back key and the report pass over a disabled panel.
 void DialoguePanel::OnDisable() {
   if (blocker_handler) blocker_handler->click -= BlockerHandler();
-  if (pannelVisible) Register(false);
+  if (!pannelVisible) return;
+  Track(false);
+  Register(false);
 }
 
 void DialoguePanel::OnDestroy() {
@@ -59,6 +67,7 @@ void DialoguePanel::OnDestroy() {
 
 void DialoguePanel::ShowPannel(bool show, bool use_tween) {
   if (!pannel) return;
+  asked_ = true;
   pannelVisible = show;
   Track(show);
   timeAllowBlocker =

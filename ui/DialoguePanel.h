@@ -72,6 +72,7 @@ class DialoguePanel : public Engine::Component, public IOrderedView {
   }
 
   bool pannelVisible = false;
+  bool asked_ = false;
   double timeAllowBlocker = 0;
   Engine::Ref<PointerClickHandler> blocker_handler;
   Engine::RoutineHandle showRoutine{};

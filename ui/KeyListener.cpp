@@ -4,11 +4,23 @@
 
 #include "engine/input/Input.h"
 #include "engine/runtime/RunState.h"
+#include "engine/time/Time.h"
 
 namespace TOLM {
 
 const Engine::RunState::Registration kRunState{Engine::RunLayer::Ui, "KeyListener",
                                                &KeyListener::EndRun};
+
+bool KeyListener::TakePress(Engine::KeyCode key) {
+  const long frame = Engine::Time::FrameCount();
+  if (frame != taken_frame_) {
+    taken_.clear();
+    taken_frame_ = frame;
+  }
+  if (std::find(taken_.begin(), taken_.end(), key) != taken_.end()) return false;
+  taken_.push_back(key);
+  return true;
+}
 
 void KeyListener::OnKeyPressed(Handler handler, bool subscribe) {
   if (subscribe) CheckAgent();

@@ -21,10 +21,17 @@ class KeyListener : public AgentObject<KeyListener> {
   static void OnKeyPressed(Handler handler, bool subscribe = true);
   static void AddKey(Engine::KeyCode key, Handler on_pressed = nullptr);
   static void RemoveKey(Engine::KeyCode key);
+  // Several scene parts may act on one key (the pause, the quit question, a way back): the
+  // first handler to take a press acts on it, and this is false for the others.
+  static bool TakePress(Engine::KeyCode key);
   // No key is reported while `blocked` says yes; for this run only.
   static void BlockWhile(bool (*blocked)());
   // The condition lasts for one run.
-  static void EndRun() { blocked_ = nullptr; }
+  static void EndRun() {
+    blocked_ = nullptr;
+    taken_.clear();
+    taken_frame_ = -1;
+  }
 
   void Update() override;
 
@@ -35,6 +42,9 @@ class KeyListener : public AgentObject<KeyListener> {
   void RefreshCheck();
 
   static inline bool (*blocked_)() = nullptr;
+  // The presses taken in frame `taken_frame_`.
+  static inline std::vector<Engine::KeyCode> taken_;
+  static inline long taken_frame_ = -1;
 };
 
 }  // namespace TOLM

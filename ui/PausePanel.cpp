@@ -39,7 +39,7 @@ void PausePanel::PauseChanged(bool paused) {
 }
 
 void PausePanel::KeyPressed(Engine::KeyCode key) {
-  if (key != Engine::KeyCode::Back) return;
+  if (key != Engine::KeyCode::Back || !KeyListener::TakePress(key)) return;
   if (!DialoguePanel::BackToTopmost()) PauseManager::TogglePause();
 }
 

@@ -6,47 +6,41 @@
 
 namespace TOLM {
 
-void QuitMenu::Awake() {
-  if (accept) accept->onClick.Add(AcceptHandler());
-  if (cancel) cancel->onClick.Add(CancelHandler());
-}
-
-void QuitMenu::OnDestroy() {
-  if (accept) accept->onClick.Remove(AcceptHandler());
-  if (cancel) cancel->onClick.Remove(CancelHandler());
-}
-
 void QuitMenu::OnEnable() {
   KeyListener::AddKey(Engine::KeyCode::Back, KeyHandler());
 }
 
+// The question lives on the service canvas: it must not outlive its scene.
 void QuitMenu::OnDisable() {
   KeyListener::OnKeyPressed(KeyHandler(), false);
+  HideDialogue();
 }
 
 void QuitMenu::ShowQuitDialogue(Engine::KeyCode key) {
-  if (key != Engine::KeyCode::Back) return;
+  if (key != Engine::KeyCode::Back || !KeyListener::TakePress(key)) return;
   // The question is a panel too: when it is the topmost open one, this closes it.
   if (!DialoguePanel::BackToTopmost()) ShowQuitDialogue();
 }
 
+// The text is the default until the text tables answer `localizationKey`. Accepting leaves the
+// question on screen while the application winds down.
 void QuitMenu::ShowQuitDialogue() {
-  if (!panel) return;
-  if (panel->isVisible()) {
+  if (QuestionShown()) {
     HideDialogue();
     return;
   }
-  if (message) message->SetText(TextLookup::GetString(localizationKey, defaultMessage));
-  panel->ShowPannel(true, true);
+  WarningPanel& question =
+      WarningPanel::Show(TextLookup::GetString(localizationKey, defaultMessage), false, true)
+          .OnAccept([] { Engine::Application::Quit(); }, false)
+          .OnCancel(nullptr)
+          .OnFadeClick(nullptr, true);
+  if (!question.IsEmpty()) question.Owner().SetName(kPanelName);
+  panel = &question;
 }
 
 void QuitMenu::HideDialogue() {
-  if (panel && panel->isVisible()) panel->ShowPannel(false, true);
-}
-
-// The question stays on screen while the application winds down.
-void QuitMenu::Accept() {
-  Engine::Application::Quit();
+  if (QuestionShown()) panel->HideMessage();
+  panel = nullptr;
 }
 
 }  // namespace TOLM

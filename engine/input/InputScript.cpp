@@ -4,10 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <system_error>
 
+#include "engine/content/TextFile.h"
 #include "engine/input/KeyNames.h"
 
 namespace Engine {
@@ -403,19 +403,13 @@ InputScript ParseInputScript(std::string_view text, const std::string& file) {
   return script;
 }
 
+// Only a regular file is read: a pipe or a device would block the run or flood it.
 InputScript LoadInputScript(const std::filesystem::path& file) {
   const std::string name = file.string();
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) return {{}, name + ": cannot read the input script: " + error.message()};
-  if (size > kMaxInputScriptBytes)
-    return {{},
-            name + ": the input script is larger than " +
-                std::to_string(kMaxInputScriptBytes >> 20) + " MiB"};
-  std::ifstream in(file, std::ios::binary);
-  std::string text(static_cast<std::size_t>(size), '\0');
-  in.read(text.data(), static_cast<std::streamsize>(size));
-  if (!in) return {{}, name + ": cannot read the input script"};
+  std::string text;
+  const FileStatus status =
+      TextFile::Read(file, text, static_cast<std::size_t>(kMaxInputScriptBytes));
+  if (!status) return {{}, "input script: " + status.Error()};
   return ParseInputScript(text, name);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "ui/DialoguePanel.h"
 #include "ui/SettingsPanel.h"
 
@@ -20,15 +21,21 @@ class DialogUi {
                       const char* title_key = nullptr) {
     Engine::SceneObject& root = Root(name, canvas);
     auto& panel = root.AddComponent<Panel>();
-    Parts(panel, title, title_key);
+    SetTitle(Parts(panel), title, title_key);
     return panel;
   }
   static Engine::Button& Button(TOLM::DialoguePanel& panel, const std::string& name,
                                 const std::string& sprite, Engine::Vector2 position);
   // The sound, music and vibration switches; active.
   static TOLM::SettingsPanel& Settings(Engine::RectTransform& canvas);
+  // The game's look of the warning panel and the service message, in place of the plain ones.
+  static void RegisterTemplates();
 
  private:
-  static Engine::SceneObject& Root(const std::string& name, Engine::RectTransform& canvas);
-  static void Parts(TOLM::DialoguePanel& panel, const char* title, const char* title_key);
+  static Engine::SceneObject& Root(const std::string& name, Engine::Transform& canvas);
+  // The blocker and the card; returns the ribbon's title.
+  static Engine::Text& Parts(TOLM::DialoguePanel& panel);
+  static void SetTitle(Engine::Text& label, const char* title, const char* title_key);
+  static Engine::SceneObject& WarningPanelTemplate(Engine::Transform* parent);
+  static Engine::SceneObject& ServiceMessageTemplate(Engine::Transform* parent);
 };

@@ -13,6 +13,8 @@ void BackKeyToScene::OnDisable() {
 }
 
 void BackKeyToScene::KeyPressed(Engine::KeyCode key) {
-  if (key != Engine::KeyCode::Back || TOLM::DialoguePanel::BackToTopmost()) return;
+  if (key != Engine::KeyCode::Back || !TOLM::KeyListener::TakePress(key) ||
+      TOLM::DialoguePanel::BackToTopmost())
+    return;
   TOLM::SceneLoader::SwitchToScene(target);
 }

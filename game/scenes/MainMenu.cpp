@@ -7,9 +7,9 @@
 #include "engine/ui/Text.h"
 #include "game/common/CameraFraming.h"
 #include "game/common/CharacterRig.h"
-#include "game/common/DialogUi.h"
 #include "game/common/LanguageUi.h"
 #include "game/common/MenuUi.h"
+#include "game/common/TextKeys.h"
 #include "game/common/UiParts.h"
 #include "game/common/WorldParts.h"
 #include "game/menu/FlumoMenuAnimator.h"
@@ -64,23 +64,13 @@ void AgeButton(Engine::Transform& canvas, const char* name, const char* sprite, 
       .SetEase(Engine::Ease::InOutSine);
 }
 
-// The back key's question: accept ends the application, cancel or the shade closes it.
-void BuildQuitQuestion(Engine::RectTransform& canvas) {
-  // No word for the title: the question itself is in the child's language.
-  auto& panel = DialogUi::Build<TOLM::DialoguePanel>("QuitPanel", canvas, "?");
-  Engine::SceneObject& object = Engine::SceneObject::Create("QuitMenu");
-  object.SetActive(false);
-  auto& quit = object.AddComponent<TOLM::QuitMenu>();
-  quit.panel = &panel;
+// The back key's question, a warning panel: accept ends the application, cancel or the shade
+// closes it.
+void BuildQuitQuestion() {
+  auto& quit = Engine::SceneObject::Create("QuitMenu").AddComponent<TOLM::QuitMenu>();
   quit.localizationKey = "quit.question";
-  quit.defaultMessage = "Do you want to leave the game?";
-  quit.message = &UiParts::Label(
-      UiParts::Element("Question", *panel.pannel, {0.5f, 0.5f}, {0, 40}, {520, 90}), 42);
-  quit.message->raycast_target = false;
-  quit.accept = &DialogUi::Button(panel, "AcceptButton", "UI/button_accept", {-110, -90});
-  quit.cancel = &DialogUi::Button(panel, "CancelButton", "UI/button_cancel", {110, -90});
-  panel.Owner().SetActive(true);
-  object.SetActive(true);
+  for (const TextKey& entry : kTextKeys)
+    if (entry.key == quit.localizationKey) quit.defaultMessage = entry.english;
 }
 
 }  // namespace
@@ -93,6 +83,6 @@ void MainMenu::Build() {
   Engine::RectTransform& canvas = MenuUi::Canvas("MenuCanvas");
   AgeButton(canvas, "Age2Button", "MainMenu/button_age_2", "2+", {2.4f, -0.9f}, false);
   AgeButton(canvas, "Age5Button", "MainMenu/button_age_5", "5+", {5.4f, -0.9f}, true);
-  BuildQuitQuestion(canvas);
+  BuildQuitQuestion();
   LanguageUi::MenuChoice(canvas);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/tween/TransformTweens.h"
 #include "game/shell/EndGamePanel.h"
+#include "game/shell/LevelPause.h"
 #include "scenes/SceneLoader.h"
 
 void EndLevelButton::OnEnable() {
@@ -18,6 +19,8 @@ void EndLevelButton::Show() {
       .SetEase(Engine::Ease::Linear);
 }
 
+// A paused level ignores it: the pause menu's own way to the map ends the pause first.
 void EndLevelButton::Click(const Engine::PointerEventData& /*pointer*/) {
+  if (LevelPause::Paused()) return;
   TOLM::SceneLoader::SwitchToScene(TOLM::Scenes::MapScene);
 }

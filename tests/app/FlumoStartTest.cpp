@@ -79,6 +79,8 @@ TEST_F(FlumoStartTest, WhatItCannotUseOrWriteStopsTheRunWithExitCodeOne) {
       {"--headless --report " + (dir / "gone/r.json").string(), "",
        "the folder " + (dir / "gone").string()},
       {"--screenshot " + (dir / "gone/deeper/a.png").string(), "", "does not exist"},
+      {"--headless --record " + (dir / "gone/input.txt").string(), "",
+       "--record " + (dir / "gone/input.txt").string() + ": the folder"},
       {"--headless", "FLUMO_ASSETS=" + (dir / "no-assets").string(), "FLUMO_ASSETS is"},
   };
   for (const auto& c : cases) {

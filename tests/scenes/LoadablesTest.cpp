@@ -8,6 +8,7 @@
 #include "engine/format/EnumNames.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneOperation.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/ArgumentError.h"
 #include "foundation/RoutineHandler.h"
 #include "foundation/ServiceFade.h"
@@ -19,6 +20,8 @@
 #include "scenes/SceneLoader.h"
 #include "scenes/TransitionHandler.h"
 #include "tests/scenes/SceneLoaderFixture.h"
+#include "ui/ServiceMessage.h"
+#include "ui/UiTemplates.h"
 
 namespace TOLM::SceneManagement {
 namespace {
@@ -98,16 +101,23 @@ TEST_F(LoadablesTest, ResourceProgressRisesAtMostOneHundredPercentPerSecond) {
   EXPECT_NEAR(reports.back(), 0.5f, 0.05f);  // half a second of rising
 }
 
-TEST_F(LoadablesTest, ByteCountAndMessageFollowTheDownload) {
+TEST_F(LoadablesTest, ByteCountAndMessageFollowTheDownloadOnTheServiceMessage) {
+  RegisterUiTemplates();
   StartInFirstScene();
   using Localization::Language;
   static Language game_language = Language::English;
-  TextLookup::Install({.language = [] { return game_language; }, .text = nullptr});
+  TextLookup::Install({.language = [] { return game_language; },
+                       .text =
+                           [](std::string_view key, std::string_view fallback) {
+                             return game_language == Language::Russian && key == "download.message"
+                                        ? std::string("Качаем новое для тебя...")
+                                        : std::string(fallback);
+                           }});
   // The device's language does not choose the message: the game's does.
   harness.SetLanguage("Russian");
   for (const auto& [language, message] :
-       {std::pair{Language::English, " Please wait, the update is downloading."},
-        std::pair{Language::Russian, " Пожалуйста, подождите, скачивается обновление."}}) {
+       {std::pair{Language::English, " Downloading new things for you..."},
+        std::pair{Language::Russian, " Качаем новое для тебя..."}}) {
     SCOPED_TRACE(Engine::EnumNames<Language>::ToString(language));
     game_language = language;
     const auto bundle =
@@ -121,10 +131,17 @@ TEST_F(LoadablesTest, ByteCountAndMessageFollowTheDownload) {
     RoutineHandler::Start(wait);
     harness.RunFrames(3);
     EXPECT_EQ(wait->service_text, std::string("512/1000 b") + message);
+    ASSERT_TRUE(ServiceMessage::IsShown());
+    ServiceMessage& shown = *ServiceMessage::agent;
+    EXPECT_EQ(shown.message->GetText(), wait->service_text);
+    EXPECT_EQ(Engine::RectTransform::Of(shown.GetTransform())->Pivot(), Engine::Vector2(0.5f, 0))
+        << "at the lower centre";
+    EXPECT_EQ(shown.message->Alignment(), Engine::TextAnchor::UpperRight);
     bundle->open = true;
     harness.RunFrames(5);
     EXPECT_TRUE(bundle->isDone());
     EXPECT_EQ(wait->service_text, "");
+    EXPECT_FALSE(ServiceMessage::IsShown());
   }
   TextLookup::Install({});
 }

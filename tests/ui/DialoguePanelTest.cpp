@@ -16,6 +16,8 @@
 #include "ui/PausePanel.h"
 #include "ui/QuitMenu.h"
 #include "ui/SettingsPanel.h"
+#include "ui/UiTemplates.h"
+#include "ui/WarningPanel.h"
 
 namespace TOLM {
 namespace {
@@ -23,6 +25,8 @@ namespace {
 using Engine::KeyCode;
 
 constexpr Engine::Vector2 kCorner{20, 20};  // on the blocker, clear of the panel
+// The plain warning panel's accept button, from the screen's centre.
+constexpr Engine::Vector2 kPlainAccept{-110, -130};
 
 struct Cover : IOrderedView {
   void OnVisibilityChanged(bool) override {}
@@ -172,29 +176,60 @@ TEST_F(DialoguePanelTest, TheBackKeyClosesAPanelOpenedOverThePausePanelFirst) {
 }
 
 TEST_F(DialoguePanelTest, TheQuitQuestionOpensAndClosesWithTheBackKeyAndItsAcceptQuits) {
-  DialoguePanel& question = MakePanel<DialoguePanel>("QuitPanel");
-  Engine::SceneObject& menu_object = Engine::SceneObject::Create("Quit");
-  menu_object.SetActive(false);
-  auto& menu = menu_object.AddComponent<QuitMenu>();
-  menu.panel = &question;
-  menu.message = &question.Owner().AddComponent<Engine::Text>();
-  menu.message->raycast_target = false;
-  menu.accept = &question.pannel->Owner().AddComponent<Engine::Button>();
-  menu_object.SetActive(true);
+  RegisterUiTemplates();
+  Engine::SceneObject::Create("Quit").AddComponent<QuitMenu>();
 
   Press(KeyCode::Back);
-  EXPECT_TRUE(question.isVisible());
-  EXPECT_EQ(menu.message->GetText(), "Do you want to quit ?");
+  WarningPanel* question = WarningPanel::Current();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->warning_text->GetText(), "Do you want to quit ?");
+  EXPECT_EQ(DialoguePanel::OpenPanelNames(), std::vector<std::string>{"QuitPanel"});
   Press(KeyCode::Back);
-  EXPECT_FALSE(question.isVisible());
+  EXPECT_TRUE(question->IsDisposed()) << "a second press closes it";
+  EXPECT_TRUE(DialoguePanel::OpenPanelNames().empty());
   EXPECT_FALSE(Engine::Application::IsQuitRequested());
 
   Press(KeyCode::Back);
   RunSeconds(0.3);
-  Click();
+  harness.Tap(kCentre + kPlainAccept);
   harness.RunFrames(1);
   EXPECT_TRUE(Engine::Application::IsQuitRequested());
-  EXPECT_TRUE(question.isVisible()) << "the question stays while the application ends";
+  EXPECT_EQ(DialoguePanel::OpenPanelNames(), std::vector<std::string>{"QuitPanel"})
+      << "the question stays while the application ends";
+}
+
+TEST_F(DialoguePanelTest, APausePanelFirstEnabledWhileTheGameIsPausedComesUpOpen) {
+  PauseManager::SetPause(true);
+  PausePanel& pause = MakePanel<PausePanel>("PausePanel");
+  harness.RunFrames(2);
+  EXPECT_TRUE(pause.isVisible());
+  EXPECT_TRUE(Shown(pause));
+  EXPECT_FLOAT_EQ(Scale(pause), 1);
+}
+
+TEST_F(DialoguePanelTest, ADisabledPanelLeavesTheOpenPanelsAndComesBackWhenEnabled) {
+  DialoguePanel& panel = MakePanel<DialoguePanel>("Dialog");
+  panel.ShowPannel(true, false);
+  panel.Owner().SetActive(false);
+  EXPECT_TRUE(DialoguePanel::OpenPanelNames().empty());
+  EXPECT_FALSE(DialoguePanel::BackToTopmost()) << "the back key passes over it";
+  panel.Owner().SetActive(true);
+  EXPECT_EQ(DialoguePanel::OpenPanelNames(), std::vector<std::string>{"Dialog"});
+}
+
+// Both listen to the back key: one press must pause once, not pause and at once resume.
+TEST_F(DialoguePanelTest, OnePressOfTheBackKeyIsHandledOnceWithAPausePanelAndAQuitMenu) {
+  RegisterUiTemplates();
+  PausePanel& pause = MakePanel<PausePanel>("PausePanel");
+  Engine::SceneObject::Create("Quit").AddComponent<QuitMenu>();
+  Press(KeyCode::Back);
+  EXPECT_TRUE(PauseManager::IsGamePaused());
+  EXPECT_TRUE(pause.isVisible());
+  EXPECT_FALSE(WarningPanel::IsShown()) << "no quit question over the pause";
+  RunSeconds(0.3);
+  Press(KeyCode::Back);
+  EXPECT_FALSE(PauseManager::IsPaused());
+  EXPECT_FALSE(WarningPanel::IsShown());
 }
 
 }  // namespace

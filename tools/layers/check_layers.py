@@ -44,7 +44,9 @@ LAYERS = [
     ["engine/runtime", "engine/overlay", "engine/tween_targets"],
     ["engine/anim", "engine/ui"],
     ["engine/audio", "engine/render"],
-    ["engine/input", "engine/content", "engine/scene", "engine/routine", "engine/tween",
+    # Scripted input is read from files like any other file from outside.
+    ["engine/input"],
+    ["engine/content", "engine/scene", "engine/routine", "engine/tween",
      "engine/physics"],
     ["engine/core", "engine/platform", "engine/net", "engine/format"],
     ["engine/log", "engine/time"],

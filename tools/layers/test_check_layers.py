@@ -85,10 +85,10 @@ class LayerRules(unittest.TestCase):
                 {"game/rowing/Track.h": '#include "game/shell/Score.h"\n'},
                 "game/rowing/Track.h:1: its folder has no place in the layer table"),
             "an include of such a folder": (
-                {"debug/Text.h": "#pragma once\n",
-                 "game/map/Slide.h": '#include "debug/Text.h"\n'},
-                ["debug/Text.h:1: its folder has no place in the layer table",
-                 "game/map/Slide.h:1: debug/Text.h is in no folder of the layer table"]),
+                {"extras/Text.h": "#pragma once\n",
+                 "game/map/Slide.h": '#include "extras/Text.h"\n'},
+                ["extras/Text.h:1: its folder has no place in the layer table",
+                 "game/map/Slide.h:1: extras/Text.h is in no folder of the layer table"]),
             "a module linked upwards": (
                 {"ui/CMakeLists.txt": "flumo_module(tolm_ui\n  DEPS tolm_foundation tolm_scenes)\n"},
                 "ui/CMakeLists.txt:2: tolm_ui links tolm_scenes, but scenes is not below ui"),

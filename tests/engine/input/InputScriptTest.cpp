@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -106,13 +107,18 @@ TEST(InputScriptTest, BadLinesNameTheFileAndLine) {
 TEST(InputScriptTest, FilesAreCheckedBeforeTheyAreRead) {
   const auto dir = std::filesystem::temp_directory_path() / "flumo-input-script-test";
   std::filesystem::create_directories(dir);
-  EXPECT_EQ(LoadInputScript(dir / "missing.txt").error.rfind((dir / "missing.txt").string(), 0),
-            0u);
+  EXPECT_NE(LoadInputScript(dir / "missing.txt").error.find((dir / "missing.txt").string()),
+            std::string::npos);
   const auto big = dir / "big.txt";
   std::filesystem::remove(big);
   std::ofstream(big) << "1 tap 1 2\n";
   std::filesystem::resize_file(big, kMaxInputScriptBytes + 1);
   EXPECT_NE(LoadInputScript(big).error.find("larger than"), std::string::npos);
+  // A pipe with no writer would block the run for ever if it were opened for reading.
+  const auto pipe = dir / "pipe.txt";
+  std::filesystem::remove(pipe);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_NE(LoadInputScript(pipe).error.find("not a regular file"), std::string::npos);
   const auto good = dir / "good.txt";
   std::ofstream(good) << "1 key Space\n";
   EXPECT_EQ(LoadInputScript(good).events.size(), 2u);

@@ -5,12 +5,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "game/progress/AppData.h"
 #include "game/shell/EndGamePanel.h"
+#include "game/shell/EndLevelButton.h"
 #include "game/shell/Score.h"
 #include "game/shell/ScreenOpacity.h"
+#include "scenes/SceneLoaderBase.h"
 #include "tests/game/shell/ShellFixture.h"
+#include "ui/PauseManager.h"
 
 namespace {
 
@@ -128,6 +132,22 @@ TEST_F(EndGamePanelTest, TheReturnButtonAppearsOnlyWhenThePanelHasFinished) {
   ASSERT_TRUE(harness.RunUntil([&] { return finished > 0; }, 10 * 60));
   RunSeconds(0.3);
   EXPECT_FLOAT_EQ(ReturnButton().LocalScale().x, 1);
+}
+
+// The return button is not one of the level's controls: a paused level must ignore it itself.
+TEST_F(EndGamePanelTest, AReturnTapWhilePausedIsIgnoredAndLeavesOnceResumed) {
+  Score::GetInstance()->IncreaseScore(250);
+  Panel().Show();
+  ASSERT_TRUE(harness.RunUntil([&] { return finished > 0; }, 10 * 60));
+  RunSeconds(0.3);
+  auto& button = *ReturnButton().Owner().GetComponent<EndLevelButton>();
+  const Engine::PointerEventData tap{};
+  TOLM::PauseManager::SetPause(true);
+  button.OnPointerClick(tap);
+  EXPECT_FALSE(TOLM::SceneManagement::SceneLoaderBase::IsLoadingLevel());
+  TOLM::PauseManager::SetPause(false);
+  button.OnPointerClick(tap);
+  EXPECT_TRUE(TOLM::SceneManagement::SceneLoaderBase::IsLoadingLevel());
 }
 
 TEST_F(EndGamePanelTest, ASecondShowDoesNotCountTheGameAgain) {
