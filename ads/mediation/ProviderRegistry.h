@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "ads/mediation/IAdProvider.h"
+
+namespace TOLM::ADS::Mediation {
+
+// The fixed table of provider factories by network name: downloaded settings pick among these
+// and never reach other code.
+class ProviderRegistry {
+ public:
+  using Factory = std::shared_ptr<IAdProvider> (*)();
+  struct Entry {
+    std::string_view network;
+    Factory create;
+  };
+
+  // The factory of the network, or none.
+  static Factory Find(std::string_view network);
+  static std::span<const Entry> Entries();
+};
+
+}  // namespace TOLM::ADS::Mediation
