@@ -37,10 +37,7 @@ struct MediationInfo {
   MediationInfo() = default;
   explicit MediationInfo(std::string network, std::string label_ = {}, std::string args = {},
                          std::int32_t level = 0)
-      : net(std::move(network)),
-        label(std::move(label_)),
-        settings(std::move(args)),
-        lvl(level) {}
+      : net(std::move(network)), label(std::move(label_)), settings(std::move(args)), lvl(level) {}
 
   // The house ads as the endless last entry.
   static MediationInfo CreateTOLMTargetLow() { return MediationInfo("TOLMTarget", "Endless"); }

@@ -15,14 +15,18 @@ constexpr double kNever = std::numeric_limits<float>::max();
 
 }  // namespace
 
-Core::AdType AdAgent::GetAdType() const { return manager ? manager->type : Core::AdType::None; }
+Core::AdType AdAgent::GetAdType() const {
+  return manager ? manager->type : Core::AdType::None;
+}
 
 std::string AdAgent::GetLoadingMode() const {
   if (!manager) return "Uncnow";
   return std::string(Engine::EnumNames<LoadingNetMode>::ToString(entry.load_mode));
 }
 
-bool AdAgent::IsVisible() const { return manager && manager->active_index == index; }
+bool AdAgent::IsVisible() const {
+  return manager && manager->active_index == index;
+}
 
 void AdAgent::SetManager(Core::AdBaseManager* owner, int position, const MediationInfo& info) {
   manager = owner;
@@ -143,7 +147,9 @@ void AdAgent::TryShowAd() {
   ShowAd();
 }
 
-int AdAgent::GetLastResponseTime() const { return static_cast<int>(-last_request_time_stamp); }
+int AdAgent::GetLastResponseTime() const {
+  return static_cast<int>(-last_request_time_stamp);
+}
 
 void AdAgent::HandleLoaded() {
   // An answer to no request (a duplicate, or one after the slot was reset) is not a new ad.
@@ -163,8 +169,9 @@ void AdAgent::HandleLoaded() {
 void AdAgent::HandleFailed(const std::string& error, float delay) {
   // A failure while shown ends the show; any other late or repeated failure is dropped.
   const bool on_screen = OnScreen();
-  if (!on_screen && currStatus != AdStatus::Loading && currStatus != AdStatus::Timeout &&
-      currStatus != AdStatus::Idle)
+  const bool lost_cache = currStatus == AdStatus::Idle && !IsAdReady();
+  if (!on_screen && !lost_cache && currStatus != AdStatus::Loading &&
+      currStatus != AdStatus::Timeout)
     return;
   message = error;
   ad_ready = false;
@@ -240,6 +247,8 @@ void AdAgent::Warning(const std::string& line) const {
 Core::AdPosition AdBannerAgent::GetPosition() const {
   return manager ? manager->GetPosition() : Core::AdPosition::Undefined;
 }
-Core::AdSize AdBannerAgent::GetSize() const { return manager ? manager->GetSize() : Core::AdSize{}; }
+Core::AdSize AdBannerAgent::GetSize() const {
+  return manager ? manager->GetSize() : Core::AdSize{};
+}
 
 }  // namespace TOLM::ADS::Mediation

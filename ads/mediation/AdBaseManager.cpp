@@ -46,11 +46,16 @@ AdBaseManager::~AdBaseManager() {
 
 float AdBaseManager::IntervalForMode(std::uint8_t mode) {
   switch (mode) {
-    case 0: return 15;
-    case 1: return 20;
-    case 3: return 30;
-    case 4: return 50;
-    default: return 25;
+    case 0:
+      return 15;
+    case 1:
+      return 20;
+    case 3:
+      return 30;
+    case 4:
+      return 50;
+    default:
+      return 25;
   }
 }
 
@@ -58,7 +63,9 @@ float AdBaseManager::GetRequestInterval() const {
   return IntervalForMode(MediationManager::Settings().loadingMode);
 }
 
-bool AdBaseManager::PrepareAll() { return MediationManager::forcePrepareAllNetworksMode(); }
+bool AdBaseManager::PrepareAll() {
+  return MediationManager::forcePrepareAllNetworksMode();
+}
 
 std::string AdBaseManager::TypeName() const {
   return std::string(Engine::EnumNames<AdType>::ToString(type));
@@ -266,10 +273,17 @@ void AdBaseManager::CreateSlot(StackInfo& stack, Mediation::NetworkWrapper& netw
   std::string why;
   try {
     switch (type) {
-      case AdType::Small: slot = network.provider->InitBanner(info); break;
-      case AdType::Interstitial: slot = network.provider->InitInterstitial(info); break;
-      case AdType::Rewarded: slot = network.provider->InitRewarded(info); break;
-      default: why = "Not supported type " + TypeName();
+      case AdType::Small:
+        slot = network.provider->InitBanner(info);
+        break;
+      case AdType::Interstitial:
+        slot = network.provider->InitInterstitial(info);
+        break;
+      case AdType::Rewarded:
+        slot = network.provider->InitRewarded(info);
+        break;
+      default:
+        why = "Not supported type " + TypeName();
     }
   } catch (...) {
     why = Failure(std::current_exception(), i);
@@ -323,8 +337,11 @@ void AdBaseManager::UpdateStatus(StackInfo& stack) {
         stack.isWaiting = true;
         ++stack.inStack;
         break;
-      case AdStatus::Cached: MarkReady(stack); break;
-      default: ++stack.skipped;
+      case AdStatus::Cached:
+        MarkReady(stack);
+        break;
+      default:
+        ++stack.skipped;
     }
   } catch (...) {
     slot->message = Failure(std::current_exception(), i);
@@ -343,7 +360,9 @@ void AdBaseManager::StartHandlerIntervals() {
       kCheckInterval, true, true);
 }
 
-void AdBaseManager::StopHandlerIntervals() { StopHandle(check_intervals_loop); }
+void AdBaseManager::StopHandlerIntervals() {
+  StopHandle(check_intervals_loop);
+}
 
 void AdBaseManager::TryStopHandlerIntervals() {
   if (PrepareAll()) return;
@@ -482,8 +501,7 @@ void AdBaseManager::OnClosed(AdAgent& agent) {
   UpdateStackNextFrame();
 }
 
-void AdBaseManager::AnalyticsLog(const std::string& action, int index,
-                                 int response_seconds) const {
+void AdBaseManager::AnalyticsLog(const std::string& action, int index, int response_seconds) const {
   Engine::AnalyticsFields fields{{"ad", TypeName()}, {"action", action}};
   if (index >= 0 && index < static_cast<int>(mediationInfos.size()))
     fields.emplace("adapter", mediationInfos[index].identifier());

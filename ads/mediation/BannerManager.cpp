@@ -73,8 +73,11 @@ void BannerManager::UpdateStatus(StackInfo& stack) {
         stack.isWaiting = true;
         ++stack.skipped;
         break;
-      case AdStatus::Cached: MarkReady(stack); break;
-      default: ++stack.skipped;
+      case AdStatus::Cached:
+        MarkReady(stack);
+        break;
+      default:
+        ++stack.skipped;
     }
   } catch (...) {
     banner->message = Failure(std::current_exception(), stack.index);
@@ -166,7 +169,7 @@ void BannerManager::UpdateVisible() {
 void BannerManager::DelayedUpdateVisible() {
   if (update_visible_delayed) return;
   const double left = last_shown_timestamp + minimum_visible_time - MediationManager::Now();
-  if (left <= 0) {
+  if (last_shown_timestamp <= 0 || left <= 0) {
     UpdateVisible();
     return;
   }

@@ -43,9 +43,9 @@ class DummySlot final : public OverlayAdSlot {
       case Core::AdType::Small: {
         const Engine::Color before = overlay.GetColor();
         overlay.SetColor({1, 1, 1, 0.5f});
-        overlay.Box(BannerRect(loadedPosition, loadedSize),
-                    label_ + " BANNER_AD " + std::to_string(loadedSize.w) + "x" +
-                        std::to_string(loadedSize.h));
+        overlay.Box(BannerRect(loadedPosition, loadedSize), label_ + " BANNER_AD " +
+                                                                std::to_string(loadedSize.w) + "x" +
+                                                                std::to_string(loadedSize.h));
         overlay.SetColor(before);
         return;
       }
@@ -69,7 +69,9 @@ class DummySlot final : public OverlayAdSlot {
 
 }  // namespace
 
-std::shared_ptr<IAdProvider> DummyProvider::Create() { return std::make_shared<DummyProvider>(); }
+std::shared_ptr<IAdProvider> DummyProvider::Create() {
+  return std::make_shared<DummyProvider>();
+}
 
 void DummyProvider::PrepareSettings(const MediationInfo& info) {
   DummySettings settings;
@@ -81,7 +83,9 @@ void DummyProvider::PrepareSettings(const MediationInfo& info) {
   settings_[info.identifier()] = settings;
 }
 
-void DummyProvider::InitMain(IAdProviderListener& listener) { listener.OnInitializeDone(); }
+void DummyProvider::InitMain(IAdProviderListener& listener) {
+  listener.OnInitializeDone();
+}
 
 std::shared_ptr<AdBannerAgent> DummyProvider::MakeSlot(Core::AdType kind,
                                                        const MediationInfo& info) {

@@ -23,7 +23,8 @@ std::vector<std::string> Split(std::string_view text) {
   std::size_t start = 0;
   while (start <= text.size()) {
     const auto comma = text.find(',', start);
-    const auto part = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
+    const auto part =
+        text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
     if (!part.empty()) parts.emplace_back(part);
     if (comma == std::string_view::npos) break;
     start = comma + 1;

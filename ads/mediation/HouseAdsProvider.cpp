@@ -73,7 +73,9 @@ void HouseAdsProvider::RegisterCards(std::vector<std::string> sprite_paths,
   registered_.titles = std::move(titles);
 }
 
-void HouseAdsProvider::EndRun() { registered_ = {}; }
+void HouseAdsProvider::EndRun() {
+  registered_ = {};
+}
 
 void HouseAdsProvider::PrepareSettings(const MediationInfo& info) {
   HouseAdsSettings settings = registered_;
@@ -87,7 +89,9 @@ void HouseAdsProvider::PrepareSettings(const MediationInfo& info) {
   settings_.emplace_back(info.identifier(), std::move(settings));
 }
 
-void HouseAdsProvider::InitMain(IAdProviderListener& listener) { listener.OnInitializeDone(); }
+void HouseAdsProvider::InitMain(IAdProviderListener& listener) {
+  listener.OnInitializeDone();
+}
 
 std::shared_ptr<AdBannerAgent> HouseAdsProvider::MakeSlot(Core::AdType kind,
                                                           const MediationInfo& info) {

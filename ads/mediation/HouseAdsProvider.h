@@ -45,7 +45,6 @@ class HouseAdsProvider final : public IAdProvider {
 template <>
 struct Engine::JsonFields<TOLM::ADS::Mediation::HouseAdsSettings> {
   using S = TOLM::ADS::Mediation::HouseAdsSettings;
-  static constexpr std::tuple fields{JsonField{"cards", &S::cards},
-                                     JsonField{"titles", &S::titles},
+  static constexpr std::tuple fields{JsonField{"cards", &S::cards}, JsonField{"titles", &S::titles},
                                      JsonField{"close_delay", &S::close_delay}};
 };

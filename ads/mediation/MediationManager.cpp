@@ -22,7 +22,9 @@ using Mediation::NetworkWrapper;
 const Engine::RunState::Registration kRunState{Engine::RunLayer::Ads, "MediationManager",
                                                &MediationManager::EndRun};
 
-std::string Tag() { return std::string(MediationManager::kTag); }
+std::string Tag() {
+  return std::string(MediationManager::kTag);
+}
 
 void Info(const std::string& line) {
   if (MediationManager::Settings().debugMode) Engine::Log::Info(Tag() + line);
@@ -30,24 +32,33 @@ void Info(const std::string& line) {
 
 int Slot(AdType type) {
   switch (type) {
-    case AdType::Small: return 0;
-    case AdType::Interstitial: return 1;
-    case AdType::Rewarded: return 2;
-    default: return -1;
+    case AdType::Small:
+      return 0;
+    case AdType::Interstitial:
+      return 1;
+    case AdType::Rewarded:
+      return 2;
+    default:
+      return -1;
   }
 }
 
 std::string_view RemoteKey(AdType type) {
   switch (type) {
-    case AdType::Small: return "use_ad_banner";
-    case AdType::Interstitial: return "use_ad_interstitial";
-    default: return "use_ad_rewarded";
+    case AdType::Small:
+      return "use_ad_banner";
+    case AdType::Interstitial:
+      return "use_ad_interstitial";
+    default:
+      return "use_ad_rewarded";
   }
 }
 
 }  // namespace
 
-double MediationManager::Now() { return Engine::Time::RealtimeSinceStartup(); }
+double MediationManager::Now() {
+  return Engine::Time::RealtimeSinceStartup();
+}
 
 void MediationManager::EndRun() {
   for (auto* manager : {&banner_manager_, &interstitial_manager_, &rewarded_manager_}) {
@@ -79,15 +90,20 @@ Mediation::NetworkWrapper* MediationManager::FindProvider(std::string_view netwo
 
 AdBaseManager* MediationManager::GetManager(AdType type) {
   switch (type) {
-    case AdType::Small: return banner_manager_.get();
-    case AdType::Interstitial: return interstitial_manager_.get();
-    case AdType::Rewarded: return rewarded_manager_.get();
-    default: return nullptr;
+    case AdType::Small:
+      return banner_manager_.get();
+    case AdType::Interstitial:
+      return interstitial_manager_.get();
+    case AdType::Rewarded:
+      return rewarded_manager_.get();
+    default:
+      return nullptr;
   }
 }
 
 void MediationManager::CallUpdateManagers() {
-  for (auto* manager : {banner_manager_.get(), interstitial_manager_.get(), rewarded_manager_.get()})
+  for (auto* manager :
+       {banner_manager_.get(), interstitial_manager_.get(), rewarded_manager_.get()})
     if (manager) manager->UpdateStack();
 }
 
@@ -111,8 +127,8 @@ std::shared_ptr<NetworkWrapper> MediationManager::CreateNetwork(const MediationI
   return std::make_shared<NetworkWrapper>(std::move(provider), entry);
 }
 
-std::map<std::string, std::shared_ptr<NetworkWrapper>, std::less<>>
-MediationManager::BuildNetworks(const AdsSettingsData& settings) {
+std::map<std::string, std::shared_ptr<NetworkWrapper>, std::less<>> MediationManager::BuildNetworks(
+    const AdsSettingsData& settings) {
   std::map<std::string, std::shared_ptr<NetworkWrapper>, std::less<>> next;
   disabled_entries_.clear();
   for (std::size_t i = 0; i < settings.providers.size(); ++i) {
@@ -123,7 +139,8 @@ MediationManager::BuildNetworks(const AdsSettingsData& settings) {
     }
     if (Mediation::IsBlocked(entry)) {
       Info("Create [" + entry.identifier() + "] in black list Remote Setting");
-      next.try_emplace(entry.net, std::make_shared<NetworkWrapper>(entry, "in black list Remote Setting"));
+      next.try_emplace(entry.net,
+                       std::make_shared<NetworkWrapper>(entry, "in black list Remote Setting"));
       continue;
     }
     auto found = next.find(entry.net);

@@ -11,7 +11,9 @@
 namespace TOLM::ADS::Mediation {
 namespace {
 
-std::string Tag() { return std::string(Core::MediationManager::kTag); }
+std::string Tag() {
+  return std::string(Core::MediationManager::kTag);
+}
 
 }  // namespace
 

@@ -14,13 +14,15 @@ using DrawHandler = Engine::Event<Engine::Overlay&>::Handler;
 OverlayAdSlot::OverlayAdSlot(Core::AdType kind, std::string network, std::string label)
     : kind_(kind), label_(std::move(label)), network_(std::move(network)) {}
 
-OverlayAdSlot::~OverlayAdSlot() { Detach(); }
+OverlayAdSlot::~OverlayAdSlot() {
+  Detach();
+}
 
 void OverlayAdSlot::Attach() {
   if (attached_) return;
   attached_ = true;
-  Engine::Overlay::Drawers().Add(DrawHandler::Keyed(
-      this, [self = weak_from_this()](Engine::Overlay& overlay) {
+  Engine::Overlay::Drawers().Add(
+      DrawHandler::Keyed(this, [self = weak_from_this()](Engine::Overlay& overlay) {
         if (auto slot = std::static_pointer_cast<OverlayAdSlot>(self.lock()))
           if (slot->shown_) slot->Draw(overlay);
       }));
@@ -29,8 +31,7 @@ void OverlayAdSlot::Attach() {
 void OverlayAdSlot::Detach() {
   if (!attached_) return;
   attached_ = false;
-  Engine::Overlay::Drawers().Remove(
-      DrawHandler::Keyed(this, [](Engine::Overlay&) {}));
+  Engine::Overlay::Drawers().Remove(DrawHandler::Keyed(this, [](Engine::Overlay&) {}));
 }
 
 void OverlayAdSlot::ShowAd() {

@@ -20,6 +20,10 @@ class ProviderRegistry {
   // The factory of the network, or none.
   static Factory Find(std::string_view network);
   static std::span<const Entry> Entries();
+  // Tests put a scripted provider behind a listed network; unlisted names are refused. Reset
+  // at the end of each run.
+  static bool Replace(std::string_view network, Factory create);
+  static void EndRun();
 };
 
 }  // namespace TOLM::ADS::Mediation
