@@ -307,6 +307,30 @@ TEST_F(MediationTest, DummyInterstitialIsClosedThroughItsOverlayButton) {
   EXPECT_EQ(mediation.GetInfoLastActiveAd(AdType::Interstitial), "Dummy_test");
 }
 
+TEST_F(MediationTest, HouseCardShowsItsCloseButtonOnlyAfterItsDelay) {
+  auto settings = Settings(
+      {Entry("TOLMTarget", "DEMO", 0, LoadingNetMode::Default,
+             R"({"cards":["Sprites/Map/Running"],"titles":["Run with Flumo!"],"close_delay":2})")},
+      AdType::Interstitial);
+  MediationManager::CreateOrUpdateProviders(settings);
+  ASSERT_TRUE(harness.RunUntil([&] { return mediation.IsAdLoaded(AdType::Interstitial); }, 60));
+  int closed = 0;
+  Core::AdsInterop::OnInterstitialClosed([&] { ++closed; });
+  ASSERT_TRUE(mediation.ShowAd(AdType::Interstitial, ""));
+  auto& overlay = dynamic_cast<Engine::RecordingOverlay&>(Engine::Overlay::Current());
+  Engine::Overlay::DrawFrame();
+  EXPECT_NE(overlay.Find("Run with Flumo!"), nullptr);
+  EXPECT_NE(overlay.Find("Sprites/Map/Running"), nullptr);
+  EXPECT_EQ(overlay.Find("X"), nullptr) << "no way out before the card had its moment";
+  RunSeconds(2.1);
+  Engine::Overlay::DrawFrame();
+  ASSERT_NE(overlay.Find("X"), nullptr);
+  overlay.PressNextFrame("X");
+  Engine::Overlay::DrawFrame();
+  harness.RunFrames(3);
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(MediationTest, ABannerSwapsToAnEarlierEntryAfterItsMinimumTime) {
   MediationManager::CreateOrUpdateProviders(
       Settings({Entry("Dummy1", "first", 0), Entry("Dummy1", "second", 0)}, AdType::Small));
