@@ -3,6 +3,12 @@
 function(flumo_module name)
   cmake_parse_arguments(M "" "" "DEPS;PUBLIC_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A subfolder with its own CMakeLists.txt is a module of its own.
+  file(GLOB_RECURSE sub_lists ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(sub_list ${sub_lists})
+    get_filename_component(sub_dir ${sub_list} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${sub_dir}/")
+  endforeach()
   if(NOT sources)
     # A header-only module.
     add_library(${name} INTERFACE)

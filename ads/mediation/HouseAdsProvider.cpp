@@ -1,0 +1,113 @@
+#include "ads/mediation/HouseAdsProvider.h"
+
+#include <stdexcept>
+
+#include "ads/mediation/MediationManager.h"
+#include "ads/mediation/OverlayAdSlot.h"
+#include "engine/platform/Screen.h"
+#include "engine/runtime/RunState.h"
+
+namespace TOLM::ADS::Mediation {
+namespace {
+
+const Engine::RunState::Registration kRunState{Engine::RunLayer::Ads, "HouseAdsProvider",
+                                               &HouseAdsProvider::EndRun};
+
+class HouseAdSlot final : public OverlayAdSlot {
+ public:
+  HouseAdSlot(Core::AdType kind, const MediationInfo& info, HouseAdsSettings settings)
+      : OverlayAdSlot(kind, info.net, info.label), settings_(std::move(settings)) {}
+
+  std::string GetMediationInfo() const override {
+    return "House ads, " + std::to_string(settings_.cards.size()) + " cards";
+  }
+
+ protected:
+  // Nothing to fetch: the cards are the game's own.
+  std::string RequestAd() override {
+    RecordRequestedPlace();
+    OnAdLoaded();
+    return {};
+  }
+
+  void ShowAd() override {
+    if (!settings_.cards.empty()) card_ = (card_ + 1) % settings_.cards.size();
+    OverlayAdSlot::ShowAd();
+  }
+
+  void Draw(Engine::Overlay& overlay) override {
+    const std::string_view sprite =
+        card_ < settings_.cards.size() ? std::string_view(settings_.cards[card_]) : kNoCard;
+    const std::string_view title =
+        card_ < settings_.titles.size() ? std::string_view(settings_.titles[card_]) : kNoCard;
+    if (kind_ == Core::AdType::Small) {
+      overlay.Box(BannerRect(loadedPosition, loadedSize), title);
+      return;
+    }
+    const float w = static_cast<float>(Engine::Screen::Width());
+    const float h = static_cast<float>(Engine::Screen::Height());
+    overlay.BeginArea({0, 0, w, h}, title);
+    overlay.Label({w * 0.1f, h * 0.2f, w * 0.8f, h * 0.6f}, sprite);
+    // As a real ad: the way out appears only after the card had its moment.
+    if (Core::MediationManager::Now() - shown_at_ >= settings_.close_delay &&
+        overlay.Button({w - 90, 10, 80, 80}, HouseAdsProvider::kCloseLabel))
+      Close(false);
+    overlay.EndArea();
+  }
+
+ private:
+  static constexpr std::string_view kNoCard = "Flumo";
+  HouseAdsSettings settings_;
+  std::size_t card_ = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<IAdProvider> HouseAdsProvider::Create() {
+  return std::make_shared<HouseAdsProvider>();
+}
+
+void HouseAdsProvider::RegisterCards(std::vector<std::string> sprite_paths,
+                                     std::vector<std::string> titles) {
+  registered_.cards = std::move(sprite_paths);
+  registered_.titles = std::move(titles);
+}
+
+void HouseAdsProvider::EndRun() {
+  registered_ = {};
+}
+
+void HouseAdsProvider::PrepareSettings(const MediationInfo& info) {
+  HouseAdsSettings settings = registered_;
+  if (!info.settings.empty() && !info.IsDemo()) {
+    const auto parsed = info.ParseArgs<HouseAdsSettings>();
+    if (!parsed) throw std::invalid_argument("settings are not a JSON object");
+    if (!parsed->cards.empty()) settings = *parsed;
+    settings.close_delay = parsed->close_delay;
+  }
+  std::erase_if(settings_, [&](const auto& kept) { return kept.first == info.identifier(); });
+  settings_.emplace_back(info.identifier(), std::move(settings));
+}
+
+void HouseAdsProvider::InitMain(IAdProviderListener& listener) {
+  listener.OnInitializeDone();
+}
+
+std::shared_ptr<AdBannerAgent> HouseAdsProvider::MakeSlot(Core::AdType kind,
+                                                          const MediationInfo& info) {
+  for (const auto& [identifier, settings] : settings_)
+    if (identifier == info.identifier()) return std::make_shared<HouseAdSlot>(kind, info, settings);
+  return std::make_shared<HouseAdSlot>(kind, info, registered_);
+}
+
+std::shared_ptr<AdBannerAgent> HouseAdsProvider::InitBanner(const MediationInfo& info) {
+  return MakeSlot(Core::AdType::Small, info);
+}
+std::shared_ptr<AdAgent> HouseAdsProvider::InitInterstitial(const MediationInfo& info) {
+  return MakeSlot(Core::AdType::Interstitial, info);
+}
+std::shared_ptr<AdAgent> HouseAdsProvider::InitRewarded(const MediationInfo& info) {
+  return MakeSlot(Core::AdType::Rewarded, info);
+}
+
+}  // namespace TOLM::ADS::Mediation

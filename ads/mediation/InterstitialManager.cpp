@@ -1,0 +1,27 @@
+#include "ads/mediation/InterstitialManager.h"
+
+#include "ads/AdsInterop.h"
+
+namespace TOLM::ADS::Core {
+
+std::shared_ptr<InterstitialManager> InterstitialManager::Create(
+    std::span<const std::int32_t> order, std::span<const MediationInfo> providers,
+    AdBaseManager* previous) {
+  std::shared_ptr<InterstitialManager> manager(new InterstitialManager());
+  manager->Build(order, providers, previous);
+  return manager;
+}
+
+void InterstitialManager::OnFailedToLoad(AdAgent& agent) {
+  AdBaseManager::OnFailedToLoad(agent);
+  if (agent.index != active_index) return;
+  active_index = -1;
+  AdsInterop::InterstitialClosed();
+}
+
+void InterstitialManager::OnClosed(AdAgent& agent) {
+  AdBaseManager::OnClosed(agent);
+  AdsInterop::InterstitialClosed();
+}
+
+}  // namespace TOLM::ADS::Core

@@ -1,0 +1,68 @@
+#include "ads/mediation/OverlayAdSlot.h"
+
+#include "ads/mediation/MediationManager.h"
+#include "engine/platform/Screen.h"
+#include "foundation/NativeUtils.h"
+
+namespace TOLM::ADS::Mediation {
+namespace {
+
+using DrawHandler = Engine::Event<Engine::Overlay&>::Handler;
+
+}  // namespace
+
+OverlayAdSlot::OverlayAdSlot(Core::AdType kind, std::string network, std::string label)
+    : kind_(kind), label_(std::move(label)), network_(std::move(network)) {}
+
+OverlayAdSlot::~OverlayAdSlot() {
+  Detach();
+}
+
+void OverlayAdSlot::Attach() {
+  if (attached_) return;
+  attached_ = true;
+  Engine::Overlay::Drawers().Add(
+      DrawHandler::Keyed(this, [self = weak_from_this()](Engine::Overlay& overlay) {
+        if (auto slot = std::static_pointer_cast<OverlayAdSlot>(self.lock()))
+          if (slot->shown_) slot->Draw(overlay);
+      }));
+}
+
+void OverlayAdSlot::Detach() {
+  if (!attached_) return;
+  attached_ = false;
+  Engine::Overlay::Drawers().Remove(DrawHandler::Keyed(this, [](Engine::Overlay&) {}));
+}
+
+void OverlayAdSlot::ShowAd() {
+  shown_ = true;
+  shown_at_ = Core::MediationManager::Now();
+  Attach();
+  OnAdShown();
+}
+
+void OverlayAdSlot::HideAd() {
+  shown_ = false;
+  Detach();
+}
+
+void OverlayAdSlot::Close(bool clicked) {
+  if (!shown_) return;
+  if (clicked) OnAdClicked();
+  HideAd();
+  OnAdClosed();
+}
+
+Engine::OverlayRect OverlayAdSlot::BannerRect(Core::AdPosition position, Core::AdSize size) {
+  const float w = NativeUtils::ConvertDpToPixel(static_cast<float>(size.w));
+  const float h = NativeUtils::ConvertDpToPixel(static_cast<float>(size.h));
+  const float screen_w = static_cast<float>(Engine::Screen::Width());
+  const float screen_h = static_cast<float>(Engine::Screen::Height());
+  const int p = static_cast<int>(position);
+  const bool top = p <= 2;
+  const int column = p % 3;  // centred, left, right
+  const float x = column == 1 ? 0 : column == 2 ? screen_w - w : (screen_w - w) / 2;
+  return {x, top ? 0 : screen_h - h, w, h};
+}
+
+}  // namespace TOLM::ADS::Mediation

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "ads/mediation/AdBannerAgent.h"
+#include "engine/overlay/Overlay.h"
+
+namespace TOLM::ADS::Mediation {
+
+// A slot of an in-app provider whose ads are drawn with the immediate-mode overlay while shown.
+// One class serves every type; a banner manager uses it through AdBannerAgent.
+class OverlayAdSlot : public AdBannerAgent {
+ public:
+  OverlayAdSlot(Core::AdType kind, std::string network, std::string label);
+  ~OverlayAdSlot() override;
+
+  std::string GetNetwork() const override { return network_; }
+  void HideAd() override;
+  bool IsShown() const { return shown_; }
+  // The banner's place on screen (top-left origin, pixels) for its position and size.
+  static Engine::OverlayRect BannerRect(Core::AdPosition position, Core::AdSize size);
+
+ protected:
+  void ShowAd() override;
+  virtual void Draw(Engine::Overlay& overlay) = 0;
+  // Ends a full-screen show as a real ad does: a click when asked, then the close.
+  void Close(bool clicked);
+  const Core::AdType kind_;
+  const std::string label_;
+  // Real time the current show began.
+  double shown_at_ = 0;
+
+ private:
+  void Attach();
+  void Detach();
+
+  const std::string network_;
+  bool shown_ = false;
+  bool attached_ = false;
+};
+
+}  // namespace TOLM::ADS::Mediation
