@@ -5,6 +5,7 @@
 #include "app/ProgressReport.h"
 #include "audio/PlayingSoundsReport.h"
 #include "scenes/LoaderReport.h"
+#include "services/ServicesReport.h"
 #include "ui/PanelsReport.h"
 #include "ui/PauseReport.h"
 
@@ -16,5 +17,6 @@ RunReport MakeGameReport() {
   report.AddContributor(
       [](nlohmann::json& r) { r["playing_sounds"] = TOLM::Audio::PlayingSoundsReport(); });
   report.AddContributor(&AddProgressReport);
+  report.AddContributor(&TOLM::AddServicesReport);
   return report;
 }

@@ -23,6 +23,7 @@
 #include "game/shell/Borders.h"
 #include "game/shell/ShellTemplates.h"
 #include "scenes/SceneStartup.h"
+#include "services/ServicesStartup.h"
 #include "ui/UiStartup.h"
 
 void SetUpGame(Engine::Runtime& runtime) {
@@ -34,6 +35,7 @@ void SetUpGame(Engine::Runtime& runtime) {
   TOLM::SceneManagement::RegisterStartup();
   TOLM::Audio::RegisterStartup();
   TOLM::RegisterUiStartup();
+  TOLM::RegisterServicesStartup();
   RegisterShellTemplates();
   runtime.Scenes().Register(InitScene::kName, &InitScene::Build);
   runtime.Scenes().Register(MainMenu::kName, &MainMenu::Build);

@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "engine/content/PrefsStore.h"
-#include "engine/core/Ref.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
@@ -16,45 +15,43 @@ namespace TOLM {
 void NotificationBuilder::Awake() {
   if (!data_.awakeBuild || Engine::Application::Platform() != Engine::RuntimePlatform::Android)
     return;
-  // The call outlives scene changes; the component may not, so it is held weakly.
+  // The call outlives scene changes and the component may not: it carries its own copy of the
+  // notification, so a player who leaves the scene within the delay still gets the reminder.
   DelayedCallHandler::Invoke(
-      this,
-      [self = Engine::Ref<NotificationBuilder>(this)] {
-        if (self)
-          self->Build();
-        else
-          Engine::Log::Info("NotificationBuilder: the scene closed before the reminder was set.");
-      },
-      kBuildDelay, false, true);
+      this, [data = data_] { Schedule(data); }, kBuildDelay, false, true);
 }
 
 void NotificationBuilder::Build() {
-  NativeNotifications::Builder info = data_.info;
-  if (info.repeatRate != 0 && !data_.prefsIndicatorName.empty()) {
-    if (Engine::PrefsStore::HasKey(data_.prefsIndicatorName)) return;
-    Engine::PrefsStore::SetString(data_.prefsIndicatorName, "1");
+  Schedule(data_);
+}
+
+void NotificationBuilder::Schedule(const Data& data) {
+  NativeNotifications::Builder info = data.info;
+  if (info.repeatRate != 0 && !data.prefsIndicatorName.empty()) {
+    if (Engine::PrefsStore::HasKey(data.prefsIndicatorName)) return;
+    Engine::PrefsStore::SetString(data.prefsIndicatorName, "1");
     NextFrameCall::SavePrefs();
   }
-  const LocalizedNotify* text = SelectText(DeviceLanguage());
+  const LocalizedNotify* text = SelectText(data.localizedText, DeviceLanguage());
   if (!text) {
     Engine::Log::Error("NotificationBuilder: localized text for not found.");
     return;
   }
-  info.TargetTime(TomorrowAt(Engine::Clock::LocalNow(), data_.info.targetTime));
+  info.TargetTime(TomorrowAt(Engine::Clock::LocalNow(), data.info.targetTime));
   info.title = text->title;
   info.message = text->message;
   info.Build();
 }
 
 const NotificationBuilder::LocalizedNotify* NotificationBuilder::SelectText(
-    Localization::Language language) const {
+    const std::vector<LocalizedNotify>& texts, Localization::Language language) {
   const LocalizedNotify* english = nullptr;
-  for (const LocalizedNotify& entry : data_.localizedText) {
+  for (const LocalizedNotify& entry : texts) {
     if (entry.lang == language) return &entry;
     if (!english && entry.lang == Localization::Language::English) english = &entry;
   }
   if (english) return english;
-  return data_.localizedText.empty() ? nullptr : &data_.localizedText.front();
+  return texts.empty() ? nullptr : &texts.front();
 }
 
 Engine::DateTime NotificationBuilder::TomorrowAt(Engine::DateTime local_now, std::int64_t minutes) {

@@ -9,8 +9,9 @@
 
 namespace TOLM {
 
-// A reminder placed in a scene: a few seconds after the scene starts it schedules one
-// notification for tomorrow at a time of day, worded in the device's language.
+// A reminder placed in a scene: a few seconds after it is created it schedules one notification
+// for tomorrow at a time of day, worded in the device's language, whether or not its scene is
+// still open then.
 class NotificationBuilder : public Engine::Component {
  public:
   struct LocalizedNotify {
@@ -32,9 +33,11 @@ class NotificationBuilder : public Engine::Component {
   void Awake() override;
   // Schedules the notification now.
   void Build();
+  static void Schedule(const Data& data);
 
   // The entry for the language, else the first English one, else the first; nullptr when empty.
-  const LocalizedNotify* SelectText(Localization::Language language) const;
+  static const LocalizedNotify* SelectText(const std::vector<LocalizedNotify>& texts,
+                                           Localization::Language language);
   // Tomorrow's midnight, local time, plus the minutes.
   static Engine::DateTime TomorrowAt(Engine::DateTime local_now, std::int64_t minutes);
   // The device's language; None when the device names one the game does not know.

@@ -8,6 +8,7 @@
 #include "game/common/CharacterRig.h"
 #include "game/common/DialogUi.h"
 #include "game/common/MenuUi.h"
+#include "game/scenes/DailyReminder.h"
 #include "game/common/UiParts.h"
 #include "game/common/WorldParts.h"
 #include "game/menu/FlumoMenuAnimator.h"
@@ -88,4 +89,5 @@ void MainMenu::Build() {
   AgeButton(canvas, "Age2Button", "MainMenu/button_age_2", "2+", {2.4f, -0.9f}, false);
   AgeButton(canvas, "Age5Button", "MainMenu/button_age_5", "5+", {5.4f, -0.9f}, true);
   BuildQuitQuestion(canvas);
+  DailyReminder::Build();
 }

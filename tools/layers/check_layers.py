@@ -28,6 +28,8 @@ LAYERS = [
     # The maker's application layer.
     ["audio"],
     ["scenes"],
+    # What the platform services show through the UI kit.
+    ["services/ui"],
     ["ui"],
     # The ads manager picks one of these per platform; both sit on the facade and the settings.
     ["ads/mediation", "ads/android"],
