@@ -33,8 +33,8 @@ bool IsShortText(const nlohmann::json& value, std::size_t max_bytes) {
 bool IsParameter(const nlohmann::json& pair) {
   if (!pair.is_array() || pair.size() != 2 || !IsShortText(pair[0], kMaxNameBytes)) return false;
   const nlohmann::json& value = pair[1];
-  return value.is_number() || (value.is_string() && value.get_ref<const std::string&>().size() <=
-                                                        kMaxTextBytes);
+  return value.is_number() ||
+         (value.is_string() && value.get_ref<const std::string&>().size() <= kMaxTextBytes);
 }
 
 // An entry as this client writes it: an event with its parameters, or a screen view.
@@ -121,8 +121,8 @@ void AnalyticsServiceClient::Send(double now_seconds) {
 }
 
 void AnalyticsServiceClient::Finish(double now_seconds) {
-  const bool ok = !request_->HasError() && request_->StatusCode() >= 200 &&
-                  request_->StatusCode() < 300;
+  const bool ok =
+      !request_->HasError() && request_->StatusCode() >= 200 && request_->StatusCode() < 300;
   if (ok) {
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(in_flight_));
     sent_ += in_flight_;
@@ -131,9 +131,9 @@ void AnalyticsServiceClient::Finish(double now_seconds) {
   } else {
     if (failures_ == 0)
       Engine::Log::Warning(std::string(kTag) + "events not sent, kept for later: " +
-                           (request_->HasError() ? request_->Error()
-                                                 : "status " +
-                                                       std::to_string(request_->StatusCode())));
+                           (request_->HasError()
+                                ? request_->Error()
+                                : "status " + std::to_string(request_->StatusCode())));
     ++failures_;
     const double wait = settings_.first_retry_seconds * std::pow(2.0, std::min(failures_ - 1, 16));
     next_try_ = now_seconds + std::min(wait, settings_.max_retry_seconds);
@@ -153,9 +153,9 @@ void AnalyticsServiceClient::Load() {
   }
   const auto parsed = Engine::Json::Parse(text);
   if (!parsed || !parsed->is_array()) {
-    Engine::Log::Warning(std::string(kTag) + "unsent events not read: " +
-                         settings_.queue_file.string() + " is not a list of events" +
-                         (parsed ? "" : ": " + parsed.Error()));
+    Engine::Log::Warning(std::string(kTag) +
+                         "unsent events not read: " + settings_.queue_file.string() +
+                         " is not a list of events" + (parsed ? "" : ": " + parsed.Error()));
     return;
   }
   std::size_t skipped = 0;

@@ -36,7 +36,8 @@ class AnalyticsServiceClient final : public Engine::AnalyticsService {
   AnalyticsServiceClient(const AnalyticsServiceClient&) = delete;
   AnalyticsServiceClient& operator=(const AnalyticsServiceClient&) = delete;
 
-  void LogEvent(std::string_view name, std::span<const Engine::AnalyticsParameter> parameters) override;
+  void LogEvent(std::string_view name,
+                std::span<const Engine::AnalyticsParameter> parameters) override;
   void SetCurrentScreen(std::string_view screen_name, std::string_view screen_class) override;
 
   // Once per frame with the real time in seconds: starts or finishes a batch and writes the

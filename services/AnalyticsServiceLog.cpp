@@ -33,8 +33,8 @@ struct ParameterValue {
   Result operator()(double number) const { return number; }
   template <class T>
   Result operator()(const T& other) const {
-    return std::string(Utf8Cut(Trimmed(AnalyticsValueText(other)),
-                               AnalyticsServiceLog::param_value_length_limit));
+    return std::string(
+        Utf8Cut(Trimmed(AnalyticsValueText(other)), AnalyticsServiceLog::param_value_length_limit));
   }
 };
 

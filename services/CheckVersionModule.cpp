@@ -50,7 +50,8 @@ std::string CheckVersionModule::StorePageUrl() {
                          host);
     return "";
   }
-  return host + "/store/apps/details?id=" + Engine::Url::Escape(ConstSettings::GetApplicationAlias()) +
+  return host +
+         "/store/apps/details?id=" + Engine::Url::Escape(ConstSettings::GetApplicationAlias()) +
          "&hl=en";
 }
 

@@ -65,10 +65,8 @@ template <>
 struct Engine::EnumTable<TOLM::CheckVersionModule::State> {
   using S = TOLM::CheckVersionModule::State;
   static constexpr EnumName<S> entries[] = {
-      {S::NotRun, "NotRun"},
-      {S::Downloading, "Downloading"},
-      {S::Failed, "Failed"},
-      {S::NoVersionOnPage, "NoVersionOnPage"},
+      {S::NotRun, "NotRun"},   {S::Downloading, "Downloading"},
+      {S::Failed, "Failed"},   {S::NoVersionOnPage, "NoVersionOnPage"},
       {S::Checked, "Checked"},
   };
 };

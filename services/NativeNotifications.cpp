@@ -85,10 +85,9 @@ void Builder::Build() const {
   if (!NativeNotifications::valid_class) return;
   NativeNotifications::Record(*this);
   if (Engine::Application::IsDebugBuild())
-    Engine::Log::Info("Build NativeNotification: " + title + " | " + message +
-                      "\nTarget: " + std::to_string(targetTime) +
-                      " Repeat: " + std::to_string(repeatRate) + "\nStyle: " +
-                      std::to_string(style) + " bg: " + backgroundName +
+    Engine::Log::Info("Build NativeNotification: " + title + " | " + message + "\nTarget: " +
+                      std::to_string(targetTime) + " Repeat: " + std::to_string(repeatRate) +
+                      "\nStyle: " + std::to_string(style) + " bg: " + backgroundName +
                       "\nIcon: " + (visibleIcon ? "True" : "False") + " Target URL: " + url);
 }
 

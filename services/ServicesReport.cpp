@@ -26,6 +26,8 @@ nlohmann::json AnalyticsReport() {
   for (const auto& [name, count] : AnalyticsManager::DispatchedByName())
     analytics["dispatched"][name] = count;
   const AnalyticsServiceClient* client = AnalyticsUploader::Client();
+  // Off while the settings name no endpoint: nothing is then queued to be sent.
+  analytics["service_client"] = client != nullptr;
   analytics["queued_unsent"] = client ? client->QueuedCount() : 0;
   analytics["sent"] = client ? client->SentCount() : 0;
   analytics["dropped"] = client ? client->DroppedCount() : 0;
@@ -52,8 +54,8 @@ nlohmann::json StoredTime(std::string_view key) {
 nlohmann::json VersionCheckReport() {
   const std::string stored = Engine::PrefsStore::GetString(CheckVersionModule::kVersionKey);
   return {
-      {"state", Engine::EnumNames<CheckVersionModule::State>::ToString(
-                    CheckVersionModule::LastState())},
+      {"state",
+       Engine::EnumNames<CheckVersionModule::State>::ToString(CheckVersionModule::LastState())},
       {"update_available", CheckVersionModule::IsAvailableUpdateApp()},
       {"offers_shown", CheckVersionModule::OffersShown()},
       {"insisted", CheckVersionModule::LastOfferInsisted()},
@@ -66,8 +68,8 @@ nlohmann::json VersionCheckReport() {
 nlohmann::json OpenedUrls() {
   const auto& urls = Engine::Application::OpenedUrls();
   const std::size_t first = urls.size() > kUrlsKept ? urls.size() - kUrlsKept : 0;
-  return nlohmann::json(std::vector<std::string>(urls.begin() + static_cast<std::ptrdiff_t>(first),
-                                                 urls.end()));
+  return nlohmann::json(
+      std::vector<std::string>(urls.begin() + static_cast<std::ptrdiff_t>(first), urls.end()));
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include "game/common/CharacterRig.h"
 #include "game/common/DialogUi.h"
 #include "game/common/MenuUi.h"
-#include "game/scenes/DailyReminder.h"
 #include "game/common/UiParts.h"
 #include "game/common/WorldParts.h"
 #include "game/menu/FlumoMenuAnimator.h"
 #include "game/menu/GoToSceneMenu.h"
 #include "game/menu/MainMenuController.h"
+#include "game/scenes/DailyReminder.h"
 #include "ui/QuitMenu.h"
 
 namespace {

@@ -18,8 +18,8 @@ bool OnAndroid() {
 void UpdateAppButton::Awake() {
   if (OnAndroid() && CheckVersionModule::IsAvailableUpdateApp()) return;
   if (OnAndroid())
-    CheckVersionModule::SubscribeVersionChecked(
-        CheckVersionModule::VersionChecked::Handler::Bind(this, &UpdateAppButton::OnVersionChecked));
+    CheckVersionModule::SubscribeVersionChecked(CheckVersionModule::VersionChecked::Handler::Bind(
+        this, &UpdateAppButton::OnVersionChecked));
   Owner().SetActive(false);
 }
 

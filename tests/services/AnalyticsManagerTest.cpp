@@ -41,8 +41,9 @@ class AnalyticsManagerTest : public ServicesFixture {
 
 TEST_F(AnalyticsManagerTest, NamesOfOneToFortyCharactersAreSent) {
   AnalyticsManager::SubscribeLogEvent(&Record);
-  const std::string refused = "Analytics ► Invalid parameter name: Param names can be 1..40 "
-                              "characters long!";
+  const std::string refused =
+      "Analytics ► Invalid parameter name: Param names can be 1..40 "
+      "characters long!";
   struct Case {
     std::string name;
     bool sent;
@@ -75,10 +76,11 @@ TEST_F(AnalyticsManagerTest, StartAndEveryScreenReachBothLoggers) {
                                    EngineEvent{"LogScreen", {{"screen", std::string("First_5")}}}));
   // A screen view reaches the service's client as a screen change, not as an event.
   using Screen = Engine::FakeAnalyticsService::Screen;
-  EXPECT_THAT(service.Events(), testing::ElementsAre(testing::Field(
-                                    &Engine::FakeAnalyticsService::Event::name, "StartApplication")));
-  EXPECT_THAT(service.Screens(),
-              testing::ElementsAre(Screen{"Second", "game.scene"}, Screen{"First_5", "game.scene"}));
+  EXPECT_THAT(service.Events(),
+              testing::ElementsAre(
+                  testing::Field(&Engine::FakeAnalyticsService::Event::name, "StartApplication")));
+  EXPECT_THAT(service.Screens(), testing::ElementsAre(Screen{"Second", "game.scene"},
+                                                      Screen{"First_5", "game.scene"}));
   EXPECT_THAT(AnalyticsManager::DispatchedByName(),
               testing::UnorderedElementsAre(testing::Pair("StartApplication", 1),
                                             testing::Pair("LogScreen", 2)));
@@ -123,27 +125,24 @@ TEST_F(AnalyticsManagerTest, ServiceParametersFollowTheirValueKinds) {
   const auto& event = service.Events().front();
   EXPECT_EQ(event.name, std::string(40, 'e'));
   using P = Engine::AnalyticsParameter;
-  EXPECT_THAT(event.parameters,
-              testing::ElementsAre(P{"rate", 3.5}, P{"count", std::int64_t{7}},
-                                   P{"big", std::int64_t{5}}, P{"none", std::int64_t{0}},
-                                   P{"text", std::string("padded")},
-                                   P{"long", std::string(100, 'k')}, P{"flag", std::string("True")}));
+  EXPECT_THAT(
+      event.parameters,
+      testing::ElementsAre(P{"rate", 3.5}, P{"count", std::int64_t{7}}, P{"big", std::int64_t{5}},
+                           P{"none", std::int64_t{0}}, P{"text", std::string("padded")},
+                           P{"long", std::string(100, 'k')}, P{"flag", std::string("True")}));
 }
 
 TEST_F(AnalyticsManagerTest, EngineFieldsKeepTextIntAndFloatAndWriteTheRestAsText) {
-  EngineAnalyticsLog::Log("TOLM_AdShows", {{"n", std::int32_t{2}},
-                                           {"f", 0.5f},
-                                           {"d", 0.25},
-                                           {"l", std::int64_t{9}},
-                                           {"b", false}});
+  EngineAnalyticsLog::Log(
+      "TOLM_AdShows",
+      {{"n", std::int32_t{2}}, {"f", 0.5f}, {"d", 0.25}, {"l", std::int64_t{9}}, {"b", false}});
   EngineAnalyticsLog::Log("LogScreen", {});
   ASSERT_EQ(engine.Events().size(), 1u);
-  EXPECT_EQ(engine.Events().front().fields,
-            (Engine::AnalyticsFields{{"n", std::int32_t{2}},
-                                     {"f", 0.5f},
-                                     {"d", std::string("0.25")},
-                                     {"l", std::string("9")},
-                                     {"b", std::string("False")}}));
+  EXPECT_EQ(engine.Events().front().fields, (Engine::AnalyticsFields{{"n", std::int32_t{2}},
+                                                                     {"f", 0.5f},
+                                                                     {"d", std::string("0.25")},
+                                                                     {"l", std::string("9")},
+                                                                     {"b", std::string("False")}}));
 }
 
 TEST_F(AnalyticsManagerTest, ParameterNamesAndFieldText) {

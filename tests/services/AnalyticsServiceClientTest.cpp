@@ -173,9 +173,10 @@ TEST(AnalyticsServiceClientFileTest, AHostileQueueFileIsReadSafely) {
       {"an object", R"({"event":"x"})", 0, "is not a list of events"},
       {"too large", "[" + std::string(AnalyticsServiceClient::kMaxFileBytes, ' ') + "]", 0,
        "kept.json"},
-      {"mixed", "[" + good + R"(,{"event":""},{"event":"x","time":"now"},7,)" +
-                    R"({"event":"y","time":2,"params":[["n",1],["t",{}]]},)" +
-                    R"({"screen":"Map","class":"game.scene","time":3},)" + good + "]",
+      {"mixed",
+       "[" + good + R"(,{"event":""},{"event":"x","time":"now"},7,)" +
+           R"({"event":"y","time":2,"params":[["n",1],["t",{}]]},)" +
+           R"({"screen":"Map","class":"game.scene","time":3},)" + good + "]",
        3, "4 malformed entries left out"},
       {"a folder", "", 0, "kept.json"},
   };

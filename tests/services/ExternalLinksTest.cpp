@@ -18,15 +18,14 @@ TEST(ExternalUrlTest, OnlyAbsoluteHttpsAndStorePagesMayBeOpened) {
     const char* url;
     bool allowed;
   };
-  for (const Case& c : {Case{"https://tolm.example/games", true},
-                        Case{"HTTPS://tolm.example", true},
-                        Case{"market://details?id=com.tolm.flumo&referrer=a%3Db", true},
-                        Case{"http://tolm.example", false}, Case{"https://", false},
-                        Case{"//tolm.example", false}, Case{"file:///etc/passwd", false},
-                        Case{"javascript:alert(1)", false}, Case{"market://details?id=", false},
-                        Case{"market://search?q=x", false},
-                        Case{"https://tolm.example/a b", false},
-                        Case{"market://details?id=x\n--flag", false}, Case{"", false}}) {
+  for (const Case& c :
+       {Case{"https://tolm.example/games", true}, Case{"HTTPS://tolm.example", true},
+        Case{"market://details?id=com.tolm.flumo&referrer=a%3Db", true},
+        Case{"http://tolm.example", false}, Case{"https://", false}, Case{"//tolm.example", false},
+        Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
+        Case{"market://details?id=", false}, Case{"market://search?q=x", false},
+        Case{"https://tolm.example/a b", false}, Case{"market://details?id=x\n--flag", false},
+        Case{"", false}}) {
     SCOPED_TRACE(c.url);
     EXPECT_EQ(ExternalUrl::IsAllowed(c.url), c.allowed);
   }

@@ -88,13 +88,12 @@ TEST_F(NotificationsTest, BuildSendsTheTenArgumentsAfterTheChannel) {
   EXPECT_THAT(statics, testing::ElementsAre("setNotifyChannelName", "initNotificationToTime"));
   ASSERT_EQ(Scheduled().size(), 1u);
   EXPECT_THAT(Scheduled()[0].args,
-              testing::ElementsAre(JavaValue(std::string("Title")), JavaValue(std::string("Text")),
-                                   JavaValue(std::int64_t{1'700'000'000'000}),
-                                   JavaValue(std::int64_t{60'000}),
-                                   JavaValue(std::string("intent")), JavaValue(std::int8_t{0}),
-                                   JavaValue(std::int8_t{1}),
-                                   JavaValue(std::string("https://tolm.example")),
-                                   JavaValue(std::int32_t{2}), JavaValue(std::string("bg"))));
+              testing::ElementsAre(
+                  JavaValue(std::string("Title")), JavaValue(std::string("Text")),
+                  JavaValue(std::int64_t{1'700'000'000'000}), JavaValue(std::int64_t{60'000}),
+                  JavaValue(std::string("intent")), JavaValue(std::int8_t{0}),
+                  JavaValue(std::int8_t{1}), JavaValue(std::string("https://tolm.example")),
+                  JavaValue(std::int32_t{2}), JavaValue(std::string("bg"))));
   EXPECT_EQ(NativeNotifications::ScheduledCount(), 1);
 }
 
@@ -116,8 +115,9 @@ TEST_F(NotificationsTest, AFailingPluginSwitchesNotificationsOffForTheRun) {
   EXPECT_TRUE(Scheduled().empty());
   EXPECT_EQ(harness.Log().Count(LogType::Exception), 1u);
   EXPECT_TRUE(harness.Log().ContainsSubstring(
-      LogType::Exception, "NativeNotifications: com.rirozuvedev.notification.Notification class "
-                          "not found!"));
+      LogType::Exception,
+      "NativeNotifications: com.rirozuvedev.notification.Notification class "
+      "not found!"));
 }
 
 TEST_F(NotificationsTest, TheLaunchIntentComesBackAsText) {

@@ -59,11 +59,10 @@ TEST(StoreVersionTest, VersionsCompareNumericallyWithMissingPartsLowest) {
     const char* running;
     bool newer;
   };
-  for (const Case& c : {Case{"1.2.10", "1.2.3", true}, Case{"1.2.0", "1.2", true},
-                        Case{"1.2.9", "1.3", false}, Case{"1.2.3", "1.2.3", false},
-                        Case{"1.2", "1.2.0", false}, Case{"10.0", "9.9.9.9", true},
-                        Case{"1.2.3.4.5", "1.0", false}, Case{"1.x", "1.0", false},
-                        Case{"2.0", "dev", false}}) {
+  for (const Case& c :
+       {Case{"1.2.10", "1.2.3", true}, Case{"1.2.0", "1.2", true}, Case{"1.2.9", "1.3", false},
+        Case{"1.2.3", "1.2.3", false}, Case{"1.2", "1.2.0", false}, Case{"10.0", "9.9.9.9", true},
+        Case{"1.2.3.4.5", "1.0", false}, Case{"1.x", "1.0", false}, Case{"2.0", "dev", false}}) {
     SCOPED_TRACE(std::string(c.offered) + " over " + c.running);
     EXPECT_EQ(StoreVersion::IsNewer(c.offered, c.running), c.newer);
   }
@@ -75,20 +74,18 @@ class VersionCheckTest : public ServicesFixture {
     ServicesFixture::SetUp();
     Engine::Clock::Set(*Engine::DateTime::ParseIso8601("2024-05-01T09:00:00.000+02:00"));
     CheckVersionModule::SetUpdateOffer([this](bool insist) { offers.push_back(insist); });
-    CheckVersionModule::SubscribeVersionChecked(
-        CheckVersionModule::VersionChecked::Handler([this](std::string v) { checked.push_back(v); }));
+    CheckVersionModule::SubscribeVersionChecked(CheckVersionModule::VersionChecked::Handler(
+        [this](std::string v) { checked.push_back(v); }));
   }
   // One start of the game: the check and what it shows.
   void StartCheck() {
     CheckVersionModule::StaticAwake();
-    harness.RunUntil([] { return CheckVersionModule::LastState() !=
-                                 CheckVersionModule::State::Downloading; },
-                     120);
+    harness.RunUntil(
+        [] { return CheckVersionModule::LastState() != CheckVersionModule::State::Downloading; },
+        120);
     harness.RunFrames(2);
   }
-  void MoveClock(std::chrono::hours by) {
-    Engine::Clock::Set(Engine::Clock::LocalNow() + by);
-  }
+  void MoveClock(std::chrono::hours by) { Engine::Clock::Set(Engine::Clock::LocalNow() + by); }
   std::size_t Requests() { return harness.Http().RequestedUrls().size(); }
 
   std::vector<bool> offers;
@@ -96,8 +93,8 @@ class VersionCheckTest : public ServicesFixture {
 };
 
 TEST_F(VersionCheckTest, ANewerStoreVersionIsOfferedAtEveryStartAndInsistedOnAfter14Days) {
-  harness.Http().Respond("https://play.google.com/store/apps/details?id=com.tolm.flumo&hl=en",
-                         200, kGoodPage);
+  harness.Http().Respond("https://play.google.com/store/apps/details?id=com.tolm.flumo&hl=en", 200,
+                         kGoodPage);
   StartCheck();
   EXPECT_EQ(Requests(), 1u);
   EXPECT_THAT(checked, testing::ElementsAre("1.2.10"));
