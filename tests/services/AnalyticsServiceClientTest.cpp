@@ -27,10 +27,13 @@ namespace {
 using Engine::LogType;
 namespace fs = std::filesystem;
 
+// One folder per process: ctest runs the tests of this file side by side.
+fs::path ScratchDir() {
+  return fs::temp_directory_path() / ("flumo-analytics-client-" + std::to_string(::getpid()));
+}
+
 fs::path ScratchFile(const std::string& name) {
-  // One folder per process: ctest runs the tests of this file side by side.
-  const fs::path dir =
-      fs::temp_directory_path() / ("flumo-analytics-client-" + std::to_string(::getpid()));
+  const fs::path dir = ScratchDir();
   fs::create_directories(dir);
   fs::remove_all(dir / name);
   return dir / name;
@@ -69,7 +72,10 @@ class AnalyticsServiceClientTest : public ::testing::Test {
     settings.ca_bundle_path = ca_path_.string();
     Engine::Http::SetTransport(std::make_shared<Engine::CurlTransport>(std::move(settings)));
   }
-  void TearDown() override { Engine::Http::SetTransport(nullptr); }
+  void TearDown() override {
+    Engine::Http::SetTransport(nullptr);
+    fs::remove_all(ScratchDir());
+  }
 
   // Frames of real time until `done`, at most five seconds.
   template <class Done>
@@ -193,6 +199,7 @@ TEST(AnalyticsServiceClientFileTest, AHostileQueueFileIsReadSafely) {
     EXPECT_TRUE(log.ContainsSubstring(LogType::Warning, c.warning));
     EXPECT_TRUE(log.ContainsSubstring(LogType::Warning, "kept.json"));
   }
+  fs::remove_all(ScratchDir());
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST_F(ServiceButtonsTest, TheUpdateButtonShowsOnlyWhileAnUpdateIsKnownOnAndroid
 
   Engine::SceneObject& known = UpdateButton();
   EXPECT_TRUE(known.ActiveSelf());
-  waiting.SetActive(false);
+  // The button shown late answers a click once, like any other.
+  known.SetActive(false);
   Click();
   ASSERT_EQ(Engine::Application::OpenedUrls().size(), 1u);
   EXPECT_THAT(Engine::Application::OpenedUrls()[0],
