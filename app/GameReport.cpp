@@ -6,6 +6,7 @@
 #include "audio/PlayingSoundsReport.h"
 #include "localization/LocalizationReport.h"
 #include "scenes/LoaderReport.h"
+#include "services/ServicesReport.h"
 #include "ui/PanelsReport.h"
 #include "ui/PauseReport.h"
 
@@ -18,5 +19,6 @@ RunReport MakeGameReport() {
       [](nlohmann::json& r) { r["playing_sounds"] = TOLM::Audio::PlayingSoundsReport(); });
   report.AddContributor(&AddProgressReport);
   report.AddContributor(&TOLM::Localization::AddLocalizationReport);
+  report.AddContributor(&TOLM::AddServicesReport);
   return report;
 }

@@ -15,9 +15,9 @@
 #include "game/scenes/JumpRopeScene.h"
 #include "game/scenes/KickBoxingScene.h"
 #include "game/scenes/MainMenu.h"
-#include "game/scenes/RateMeScene.h"
 #include "game/scenes/MapScene.h"
 #include "game/scenes/ObstaclesRunningScene.h"
+#include "game/scenes/RateMeScene.h"
 #include "game/scenes/RunningScene.h"
 #include "game/scenes/SecondCutScene.h"
 #include "game/scenes/TireRunningScene.h"
@@ -26,6 +26,7 @@
 #include "game/shell/ShellTemplates.h"
 #include "localization/InitLocalization.h"
 #include "scenes/SceneStartup.h"
+#include "services/ServicesStartup.h"
 #include "ui/UiStartup.h"
 #include "ui/UiTemplates.h"
 
@@ -41,6 +42,7 @@ void SetUpGame(Engine::Runtime& runtime) {
   TOLM::RegisterUiStartup();
   TOLM::RegisterUiTemplates();
   DialogUi::RegisterTemplates();
+  TOLM::RegisterServicesStartup();
   RegisterShellTemplates();
   runtime.Scenes().Register(InitScene::kName, &InitScene::Build);
   runtime.Scenes().Register(MainMenu::kName, &MainMenu::Build);

@@ -32,6 +32,8 @@ LAYERS = [
     ["scenes/rateme"],
     ["audio"],
     ["scenes"],
+    # What the platform services show through the UI kit.
+    ["services/ui"],
     ["ui"],
     # The ads manager picks one of these per platform; both sit on the facade and the settings.
     ["ads/mediation", "ads/android"],
