@@ -1,4 +1,5 @@
 #include "game/GameSetup.h"
+#include "services/ui/UpdateOffer.h"
 
 #include "audio/AudioStartup.h"
 #include "engine/runtime/Runtime.h"
@@ -42,6 +43,7 @@ void SetUpGame(Engine::Runtime& runtime) {
   TOLM::RegisterUiStartup();
   TOLM::RegisterUiTemplates();
   DialogUi::RegisterTemplates();
+  TOLM::UpdateOffer::RegisterStartup();
   TOLM::RegisterServicesStartup();
   RegisterShellTemplates();
   runtime.Scenes().Register(InitScene::kName, &InitScene::Build);
