@@ -15,6 +15,7 @@
 #include "engine/runtime/RunState.h"
 #include "engine/time/Time.h"
 #include "foundation/AwakeStatic.h"
+#include "foundation/LogException.h"
 #include "foundation/NativeUtils.h"
 #include "foundation/NextFrameCall.h"
 #include "foundation/TypeName.h"
@@ -60,9 +61,14 @@ void AdsManager::ForceInitialize() {
   if (AdsInterop::manager || AdsSettings::IsWaitConsentToInitialize()) return;
   const bool android = Engine::Application::Platform() == Engine::RuntimePlatform::Android;
   const ManagerFactory& factory = android ? native_factory_ : mediation_factory_;
-  std::shared_ptr<ADS::Core::IAdsManager> manager = factory ? factory() : nullptr;
+  std::shared_ptr<ADS::Core::IAdsManager> manager;
+  try {
+    if (factory) manager = factory();
+  } catch (...) {
+    LogException(std::current_exception(), std::string(kTag) + "ForceInitialize");
+  }
   if (!manager) {
-    LogWarning("No ads manager is registered for this platform; ads are never ready");
+    Log("No ads manager is registered for this platform; ads are never ready");
     manager = std::make_shared<ADS::Core::NotReadyAdsManager>();
   }
   AdsInterop::manager = std::move(manager);

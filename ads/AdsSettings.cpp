@@ -310,6 +310,7 @@ bool AdsSettings::Overwrite(AdsSettingsData& into, std::string_view json, std::s
   into.request_salt = before.request_salt;
   into.show_close_timeout = before.show_close_timeout;
   into.use_dummy_ads = before.use_dummy_ads;
+  into.fake_sdk_fill = before.fake_sdk_fill;
   Validate(into, file);
   return root.Value().contains("providers") || !into.providers.empty();
 }
@@ -349,6 +350,7 @@ void AdsSettings::Overwrite(AdsSettingsData& d, const AdsSettingsData& local,
   d.request_salt = local.request_salt;
   d.show_close_timeout = local.show_close_timeout;
   d.use_dummy_ads = local.use_dummy_ads;
+  d.fake_sdk_fill = local.fake_sdk_fill;
 }
 
 void AdsSettings::AddTargetAdToEnd(AdsSettingsData& data) {

@@ -50,6 +50,8 @@ struct AdsSettingsData {
   float show_close_timeout = 10.0f;
   // The desktop mediation also fills its waterfalls with the test network "Dummy".
   bool use_dummy_ads = false;
+  // Desktop runs of the Android paths: the acted-out SDK fills every request.
+  bool fake_sdk_fill = false;
 
   // The starting point of a downloaded document: undefined wherever the format has an undefined.
   static AdsSettingsData EmptyForOverwrite() {

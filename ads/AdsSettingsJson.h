@@ -44,5 +44,6 @@ struct Engine::JsonFields<TOLM::ADS::Core::AdsSettingsData> {
       JsonField{"request_salt", &S::request_salt},
       JsonField{"show_close_timeout", &S::show_close_timeout},
       JsonField{"use_dummy_ads", &S::use_dummy_ads},
+      JsonField{"fake_sdk_fill", &S::fake_sdk_fill},
   };
 };

@@ -4,6 +4,7 @@
 
 #include "app/ProgressReport.h"
 #include "audio/PlayingSoundsReport.h"
+#include "scenes/AdsReport.h"
 #include "scenes/LoaderReport.h"
 #include "ui/PanelsReport.h"
 #include "ui/PauseReport.h"
@@ -16,5 +17,6 @@ RunReport MakeGameReport() {
   report.AddContributor(
       [](nlohmann::json& r) { r["playing_sounds"] = TOLM::Audio::PlayingSoundsReport(); });
   report.AddContributor(&AddProgressReport);
+  report.AddContributor(&TOLM::SceneManagement::AddAdsReport);
   return report;
 }

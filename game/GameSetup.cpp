@@ -4,6 +4,7 @@
 #include "engine/runtime/Runtime.h"
 #include "foundation/FoundationStartup.h"
 #include "foundation/FoundationTemplates.h"
+#include "game/ads/GameAds.h"
 #include "game/map/MapSlide.h"
 #include "game/progress/AppData.h"
 #include "game/scenes/BonusGameScene.h"
@@ -34,6 +35,7 @@ void SetUpGame(Engine::Runtime& runtime) {
   TOLM::SceneManagement::RegisterStartup();
   TOLM::Audio::RegisterStartup();
   TOLM::RegisterUiStartup();
+  RegisterGameAds();
   RegisterShellTemplates();
   runtime.Scenes().Register(InitScene::kName, &InitScene::Build);
   runtime.Scenes().Register(MainMenu::kName, &MainMenu::Build);
