@@ -15,7 +15,8 @@ class InterstitialAdsBaseOffer : public ISceneOffer {
   std::optional<std::string> OfferScene() const override { return std::nullopt; }
 
  protected:
-  virtual bool CanBeShown(const std::string& current) { return !ScenesList().contains(current); }
+  // The start scene counts as "None".
+  virtual bool CanBeShown(const std::string& current);
   virtual bool IsForceShow(const std::string&) { return false; }
   virtual void OnShow(const std::string&) {}
 };

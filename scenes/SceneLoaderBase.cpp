@@ -217,8 +217,10 @@ void SceneLoaderBase::Count(const ISceneOffer& offer, OfferReply reply) {
   if (reply == OfferReply::ShowWithAds) ++count.show_with_ads;
 }
 
-OfferReply SceneLoaderBase::CheckAllOffers(const std::string& current_scene,
-                                           const std::string& target_scene) {
+OfferReply SceneLoaderBase::CheckAllOffers(const std::string& current, const std::string& target) {
+  // Copies: a redirect changes the switch's target, which the caller may have passed.
+  const std::string current_scene = current;
+  const std::string target_scene = target;
   std::vector<Offer>& list = OffersList();
   if (list.empty()) {
     LogMessage("Check Scene Offers skipped, offers not found");
