@@ -8,6 +8,7 @@
 #include "ads/IActiveManagerInfo.h"
 #include "ads/NotReadyAdsManager.h"
 #include "ads/SmallBannerAdLifecycle.h"
+#include "engine/format/NumberText.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/Application.h"
@@ -155,18 +156,18 @@ bool AdsManager::ShowCounted(AdType type, const std::string& network) {
 bool AdsManager::ShowInterstitial(bool ignore_delay) {
   const float left = ignore_delay ? 0 : GetInterDelayLeft();
   AdInterstitialAnanlyticsCall(left < 0.1f);
-  if (left < 0.1f) {
-    if (AdsInterop::interstitial_shown) {
-      LogError("Interstitial ad already displayed");
-      return true;
-    }
-    if (AdsInterop::rewarded_shown)
-      LogError("Rewarded ad already displayed");
-    else if (ShowCounted(AdType::Interstitial, ""))
-      return true;
-  } else {
-    Log("It not time to show interstitial, wait " + std::to_string(left) + " seconds left");
+  // Whatever the delay: a closed event queued now would end the ad on screen.
+  if (AdsInterop::interstitial_shown) {
+    LogError("Interstitial ad already displayed");
+    return true;
   }
+  if (left >= 0.1f)
+    Log("It not time to show interstitial, wait " + Engine::NumberText::Format(left) +
+        " seconds left");
+  else if (AdsInterop::rewarded_shown)
+    LogError("Rewarded ad already displayed");
+  else if (ShowCounted(AdType::Interstitial, ""))
+    return true;
   NextFrameCall::Add(&AdsInterop::InterstitialClosed);
   return false;
 }

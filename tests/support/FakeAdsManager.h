@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,17 +14,20 @@ class FakeAdsManager final : public TOLM::ADS::Core::IAdsManager {
   using AdType = TOLM::ADS::Core::AdType;
 
   bool ready = true;
+  std::set<AdType> not_ready;
   std::vector<std::string> calls;
 
   bool ShowAd(AdType type, const std::string& network) override {
     calls.push_back("show " + Name(type) + (network.empty() ? "" : " " + network));
-    return ready && enabled_[Index(type)];
+    return IsAdLoaded(type);
   }
   bool HideAd(AdType type) override {
     calls.push_back("hide " + Name(type));
     return type == AdType::Small;
   }
-  bool IsAdLoaded(AdType type) override { return ready && enabled_[Index(type)]; }
+  bool IsAdLoaded(AdType type) override {
+    return ready && !not_ready.contains(type) && enabled_[Index(type)];
+  }
   bool IsEnabled(AdType type) override { return enabled_[Index(type)]; }
   void SetEnabled(AdType type, bool enabled) override { enabled_[Index(type)] = enabled; }
   void SetMutedAdSounds(bool muted) override { calls.push_back(muted ? "mute" : "unmute"); }
