@@ -1,5 +1,6 @@
 #include "ads/BannerPannelCollider.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Screen.h"
