@@ -30,12 +30,6 @@ std::string PositionName(AdPosition position) {
   return std::to_string(static_cast<int>(position));
 }
 
-std::string SizeText(AdSize size) {
-  if (size == AdSize::Smart_banner()) return "(Smart size)";
-  if (size == AdSize::Adaptive_banner()) return "(Adaptive size)";
-  return "(" + std::to_string(size.w) + " : " + std::to_string(size.h) + ")";
-}
-
 }  // namespace
 
 BaseBannerLifecycle::BaseBannerLifecycle(AdSize default_size) : size_(default_size) {}
@@ -57,7 +51,7 @@ void BaseBannerLifecycle::OverrideSettings(std::optional<bool> visible, AdPositi
                   (!visible   ? "undefined"
                    : *visible ? "True"
                               : "False") +
-                  " pos: " + PositionName(position) + " size: " + SizeText(size));
+                  " pos: " + PositionName(position) + " size: " + size.ToString());
 }
 
 void BaseBannerLifecycle::ResetOverride() {

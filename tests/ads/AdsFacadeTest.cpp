@@ -125,3 +125,15 @@ TEST_F(AdsFacadeTest, OnlyABannerHideIsToldAndOtherTypesNeverReachTheManager) {
 
 }  // namespace
 }  // namespace TOLM::ADS::Core
+
+namespace TOLM::ADS::Core {
+namespace {
+
+TEST(AdSizeTest, NamedSizesHaveTheirOwnText) {
+  EXPECT_EQ(AdSize::Smart_banner().ToString(), "(Smart size)");
+  EXPECT_EQ(AdSize::Adaptive_banner().ToString(), "(Adaptive size)");
+  EXPECT_EQ(AdSize::Standard_banner_320x50().ToString(), "(320 : 50)");
+}
+
+}  // namespace
+}  // namespace TOLM::ADS::Core
