@@ -13,6 +13,8 @@
 #include "foundation/ServiceFade.h"
 #include "scenes/InterstitialAdsBaseOffer.h"
 #include "scenes/LoadableObject.h"
+#include "scenes/RataMeBaseOffer.h"
+#include "scenes/RateMeHook.h"
 #include "scenes/SceneLoader.h"
 #include "scenes/SceneOfferBase.h"
 #include "scenes/SleeplessSceneBaseOffer.h"
@@ -265,6 +267,47 @@ TEST_F(SceneOffersTest, AnOwnSceneOfferRedirectsOncePerIntervalAndRefusesItsOwnT
   EXPECT_TRUE(harness.Log().Contains(LogType::Error,
                                      "SceneLoader ► You can't call transition to BoxingScene! You "
                                      "must configure offer handler in CustomSettings scripts."));
+}
+
+class BoxingRateMe final : public RataMeBaseOffer {
+ public:
+  const std::set<std::string>& ScenesList() const override {
+    static const std::set<std::string> kScenes{"BoxingScene"};
+    return kScenes;
+  }
+};
+
+TEST_F(SceneOffersTest, TheRateMeOfferRedirectsOnAndroidAndTheCloseGoesOnToTheFirstTarget) {
+  harness.AddScene("RateMeScene", [] {});
+  EXPECT_TRUE(std::make_shared<BoxingRateMe>()->IsEmpty());  // desktop: no rating here
+  harness.SetPlatform(Engine::RuntimePlatform::Android);
+  auto offer = std::make_shared<BoxingRateMe>();
+  SceneLoaderBase::AddOffer(offer);
+  SceneLoaderBase::AddOffer(std::make_shared<NoMenuInterstitialOffer>());
+  StartInFirstScene();
+  SceneLoaderBase::SwitchToScene("BoxingScene");
+  RunUntilIdle();
+  SceneLoaderBase::SwitchToScene("MapScene");
+  RunUntilIdle();
+  EXPECT_EQ(harness.ActiveSceneName(), "MapScene");  // no dialogue to show: no redirect
+
+  std::function<void()> close_dialogue;
+  RateMeHook::Current().IsValidEvaluation = [] { return true; };
+  RateMeHook::Current().ShowDialogue = [&](std::function<void()> closed) {
+    close_dialogue = std::move(closed);
+  };
+  SceneLoaderBase::SwitchToScene("BoxingScene");
+  RunUntilIdle();
+  SceneLoaderBase::SwitchToScene("MapScene");
+  RunUntilIdle();
+  EXPECT_EQ(harness.ActiveSceneName(), "RateMeScene");
+  EXPECT_EQ(SceneLoaderBase::GetSuspendedSceneName(), "MapScene");
+  ASSERT_TRUE(close_dialogue);
+  close_dialogue();
+  RunUntilIdle();
+  EXPECT_EQ(harness.ActiveSceneName(), "MapScene");
+  EXPECT_EQ(SceneLoaderBase::GetPreviousSceneName(), "BoxingScene");  // never the offer scene
+  EXPECT_EQ(SceneLoaderBase::OfferCounts().at("BoxingRateMe").shown_no_ads, 1);
 }
 
 class SlowContent final : public LoadableObject {
