@@ -5,6 +5,7 @@
 #include "app/ProgressReport.h"
 #include "audio/PlayingSoundsReport.h"
 #include "localization/LocalizationReport.h"
+#include "scenes/AdsReport.h"
 #include "scenes/LoaderReport.h"
 #include "services/ServicesReport.h"
 #include "ui/PanelsReport.h"
@@ -20,5 +21,6 @@ RunReport MakeGameReport() {
   report.AddContributor(&AddProgressReport);
   report.AddContributor(&TOLM::Localization::AddLocalizationReport);
   report.AddContributor(&TOLM::AddServicesReport);
+  report.AddContributor(&TOLM::SceneManagement::AddAdsReport);
   return report;
 }

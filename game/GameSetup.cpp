@@ -5,6 +5,7 @@
 #include "engine/runtime/Runtime.h"
 #include "foundation/FoundationStartup.h"
 #include "foundation/FoundationTemplates.h"
+#include "game/ads/GameAds.h"
 #include "game/common/DialogUi.h"
 #include "game/map/MapSlide.h"
 #include "game/progress/AppData.h"
@@ -45,6 +46,7 @@ void SetUpGame(Engine::Runtime& runtime) {
   DialogUi::RegisterTemplates();
   TOLM::UpdateOffer::RegisterStartup();
   TOLM::RegisterServicesStartup();
+  RegisterGameAds();
   RegisterShellTemplates();
   runtime.Scenes().Register(InitScene::kName, &InitScene::Build);
   runtime.Scenes().Register(MainMenu::kName, &MainMenu::Build);

@@ -24,7 +24,7 @@ LAYERS = [
      "game/bonusgame", "game/cutscene2", "game/cutscene1", "game/map", "game/menu"],
     ["game/indicators"],
     ["game/shell"],
-    ["game/common", "game/progress"],
+    ["game/common", "game/progress", "game/ads"],
     # The maker's application layer: the testers' tools see all of it.
     ["debug"],
     ["localization"],
