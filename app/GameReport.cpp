@@ -7,6 +7,7 @@
 #include "localization/LocalizationReport.h"
 #include "scenes/AdsReport.h"
 #include "scenes/LoaderReport.h"
+#include "scenes/rateme/RateMeReport.h"
 #include "services/ServicesReport.h"
 #include "ui/PanelsReport.h"
 #include "ui/PauseReport.h"
@@ -21,6 +22,7 @@ RunReport MakeGameReport() {
   report.AddContributor(&AddProgressReport);
   report.AddContributor(&TOLM::Localization::AddLocalizationReport);
   report.AddContributor(&TOLM::AddServicesReport);
+  report.AddContributor(&RateMePlugin::AddRateMeReport);
   report.AddContributor(&TOLM::SceneManagement::AddAdsReport);
   return report;
 }

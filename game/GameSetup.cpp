@@ -1,10 +1,14 @@
 #include "game/GameSetup.h"
-#include "services/ui/UpdateOffer.h"
 
 #include "audio/AudioStartup.h"
+#include "audio/Vibration.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FakeJavaBridge.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/StartupInitializers.h"
 #include "foundation/FoundationStartup.h"
 #include "foundation/FoundationTemplates.h"
+#include "foundation/NativeUtils.h"
 #include "game/ads/GameAds.h"
 #include "game/common/DialogUi.h"
 #include "game/map/MapSlide.h"
@@ -28,14 +32,35 @@
 #include "game/shell/ShellTemplates.h"
 #include "localization/InitLocalization.h"
 #include "scenes/SceneStartup.h"
+#include "scenes/rateme/RateMeModule.h"
+#include "services/NativeNotifications.h"
 #include "services/ServicesStartup.h"
+#include "services/ui/UpdateOffer.h"
 #include "ui/UiStartup.h"
 #include "ui/UiTemplates.h"
+
+namespace {
+
+// A desktop run of the Android paths talks to the recording fake bridge: it gets the maker's
+// plug-ins, so vibration, notifications and the utility calls take their Android paths.
+void InstallFakePlugins() {
+  if (Engine::Application::Platform() != Engine::RuntimePlatform::Android) return;
+  auto* fake = dynamic_cast<Engine::FakeJavaBridge*>(&Engine::JavaBridge::Current());
+  if (!fake) return;
+  for (const std::string_view plugin :
+       {std::string_view(TOLM::Audio::Vibration::kNativeClass), TOLM::NativeUtils::kUtilityClass,
+        TOLM::NativeNotifications::kClassName})
+    if (!fake->ClassExists(plugin)) fake->AddClass(plugin);
+}
+
+}  // namespace
 
 void SetUpGame(Engine::Runtime& runtime) {
   AppData::ResetInstance();
   MapSlide::ResetFirstOpen();
   Borders::ResetInstance();
+  Engine::StartupInitializers::Register(Engine::StartupPhase::BeforeSceneLoad,
+                                        "FakePlugins.Install", &InstallFakePlugins);
   TOLM::RegisterFoundationStartup();
   TOLM::RegisterFoundationTemplates();
   TOLM::SceneManagement::RegisterStartup();
@@ -47,6 +72,7 @@ void SetUpGame(Engine::Runtime& runtime) {
   TOLM::UpdateOffer::RegisterStartup();
   TOLM::RegisterServicesStartup();
   RegisterGameAds();
+  RateMePlugin::RateMeModule::RegisterStartup();
   RegisterShellTemplates();
   runtime.Scenes().Register(InitScene::kName, &InitScene::Build);
   runtime.Scenes().Register(MainMenu::kName, &MainMenu::Build);

@@ -1,4 +1,5 @@
 #include "game/autoplay/Autoplayer.h"
+#include "game/autoplay/OnScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,9 @@ AutoplayRecord Autoplayer::record;
 namespace {
 
 constexpr const char* kMap = "MapScene";
+constexpr const char* kRateMe = "RateMeScene";
+// A child looks at a question before answering it.
+constexpr int kThinkFrames = 45;
 constexpr long kSceneFrames = 15 * 60;
 constexpr long kLevelFrames = 4 * 60 * 60;
 constexpr long kStoryFrames = 10 * 60 * 60;
@@ -305,12 +309,15 @@ int Autoplayer::OpenLockedLevels(const Plan& plan) {
 }
 
 Engine::Routine Autoplayer::OpenMap() {
-  co_yield gestures_.WaitUntil(
-      [] {
-        return SceneWatch::SettledIn(kMap) ||
-               SceneWatch::SettledIn(TOLM::SceneLoader::first_scene());
-      },
-      kSceneFrames, "the main menu or the map");
+  const auto settled = [] {
+    return SceneWatch::SettledIn(kMap) || SceneWatch::SettledIn(TOLM::SceneLoader::first_scene()) ||
+           SceneWatch::SettledIn(kRateMe);
+  };
+  co_yield gestures_.WaitUntil(settled, kSceneFrames, "the main menu or the map");
+  if (!Failed() && SceneWatch::ActiveScene() == kRateMe) {
+    co_yield AnswerRateMe();
+    co_yield gestures_.WaitUntil(settled, kSceneFrames, "the map after the rate-me question");
+  }
   if (Failed() || SceneWatch::ActiveScene() == kMap) co_return;
   const bool five_plus = plan.five_plus;
   const GoToSceneMenu* age = Find<GoToSceneMenu>(
@@ -321,6 +328,17 @@ Engine::Routine Autoplayer::OpenMap() {
   }
   co_yield gestures_.Tap(CentreOf(*age));
   co_yield gestures_.WaitUntil([] { return SceneWatch::SettledIn(kMap); }, kSceneFrames, "the map");
+}
+
+Engine::Routine Autoplayer::AnswerRateMe() {
+  for (const char* control : {"Star5", "RateButton"}) {
+    co_yield gestures_.WaitUntil([control] { return OnScreen::Control(control).has_value(); },
+                                 kSceneFrames, control);
+    if (Failed()) co_return;
+    co_yield Gestures::Frames(kThinkFrames);
+    co_yield gestures_.Tap(*OnScreen::Control(control));
+  }
+  Engine::Log::Info("Autoplay: answered the rate-me question");
 }
 
 // Slides the map until the level's item is in full view, with the arrows or by swiping.
@@ -385,8 +403,13 @@ Engine::Routine Autoplayer::ReturnToMap(GameScenes level) {
   if (Failed()) co_return;
   NoteResult(level);
   if (const EndLevelButton* button = ReturnButton()) co_yield gestures_.Tap(CentreOf(*button));
+  co_yield gestures_.WaitUntil(
+      [] { return SceneWatch::SettledIn(kMap) || SceneWatch::SettledIn(kRateMe); }, kSceneFrames,
+      "the map after the level");
+  if (Failed() || SceneWatch::ActiveScene() != kRateMe) co_return;
+  co_yield AnswerRateMe();
   co_yield gestures_.WaitUntil([] { return SceneWatch::SettledIn(kMap); }, kSceneFrames,
-                               "the map after the level");
+                               "the map after the rate-me question");
 }
 
 // What the end panel shows once it has finished: the game's kilocalories and stars.

@@ -56,6 +56,8 @@ class Autoplayer : public Engine::Component {
   // Raises the stored kilocalories to what the plan's levels need; returns the rise.
   static int OpenLockedLevels(const Plan& plan);
   Engine::Routine OpenMap();
+  // The rate-me question between scenes: a star, then the rate button, as a child would.
+  Engine::Routine AnswerRateMe();
   // Why the level cannot be played at all; empty when it can.
   std::string CannotPlay(const MapItem& item) const;
   // Plays earlier levels again until the level opens or that stops helping.

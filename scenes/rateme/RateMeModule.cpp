@@ -1,6 +1,7 @@
 #include "scenes/rateme/RateMeModule.h"
 
 #include <charconv>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -14,10 +15,12 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Network.h"
 #include "engine/runtime/RunState.h"
+#include "engine/runtime/StartupInitializers.h"
 #include "engine/time/Time.h"
 #include "foundation/ConstSettings.h"
 #include "foundation/NextFrameCall.h"
 #include "foundation/RoutineHandler.h"
+#include "scenes/RateMeHook.h"
 #include "scenes/rateme/CloseButton.h"
 #include "scenes/rateme/RateButtonScript.h"
 #include "scenes/rateme/StarScript.h"
@@ -43,6 +46,8 @@ struct ModuleState {
   std::map<Language, RateMeModule::LocalisedData> localised_data;
   Engine::Ref<Engine::SceneObject> rate_me_panel;
   std::optional<Engine::RoutineHandle> d_rate;
+  // The offer's continuation of the interrupted switch, run once when the dialogue closes.
+  std::function<void()> offer_closed;
 };
 
 ModuleState& S() {
@@ -289,6 +294,28 @@ void RateMeModule::RateApplication() {
   }
   Engine::Log::Info("RateMeDialogue: open URL=" + url);
   Engine::Application::OpenURL(url);
+}
+
+void RateMeModule::RegisterStartup() {
+  Engine::StartupInitializers::Register(Engine::StartupPhase::AfterSceneLoad,
+                                        "RateMeModule.InstallOfferHook", &InstallOfferHook);
+}
+
+void RateMeModule::InstallOfferHook() {
+  TOLM::SceneManagement::RateMeHook& hook = TOLM::SceneManagement::RateMeHook::Current();
+  hook.IsValidEvaluation = &RateMeModule::IsValidEvaluation;
+  hook.ShowDialogue = [](std::function<void()> closed) {
+    S().offer_closed = std::move(closed);
+    OnCloseDialogue(&RateMeModule::OnOfferDialogueClosed);
+    ShowDialogue(true, true, true);
+  };
+}
+
+void RateMeModule::OnOfferDialogueClosed(bool /*positive*/) {
+  OnCloseDialogue(&RateMeModule::OnOfferDialogueClosed, false);
+  const std::function<void()> closed = std::move(S().offer_closed);
+  S().offer_closed = nullptr;
+  if (closed) closed();
 }
 
 int RateMeModule::ClosedCount() {

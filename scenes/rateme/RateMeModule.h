@@ -57,6 +57,10 @@ class RateMeModule {
   static int ShownThisRun();
   static DialogState State();
 
+  // Lets the loader's rate-me offer ask and show the dialogue, at every start.
+  static void RegisterStartup();
+  static void InstallOfferHook();
+
   // A fresh run: nothing set up, nothing shown.
   static void Reset();
 
@@ -73,6 +77,7 @@ class RateMeModule {
   static void OnRate();
   static void OnClosed();
   static void RateApplication();
+  static void OnOfferDialogueClosed(bool positive);
 };
 
 }  // namespace RateMePlugin

@@ -133,3 +133,37 @@ TEST_F(RateMeSceneTest, CloseWithNobodyListeningGoesToTheFirstScene) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving a rate-me level on Android with the network up goes by way of the question.
+TEST(RateMeOfferTest, LeavingAJumpRopeLevelAsksFirstAndThenGoesOnToTheMap) {
+  Testing::Harness harness;
+  harness.SetPlatform(Engine::RuntimePlatform::Android);
+  harness.SetReachability(Engine::NetworkReachability::LocalNetwork);
+  SetUpGame(harness.GetRuntime());
+  harness.Start();
+  const auto settle = [&](const std::string& scene) {
+    return harness.RunUntil([&] { return SceneWatch::SettledIn(scene); });
+  };
+  ASSERT_TRUE(settle("MainMenu"));
+  TOLM::SceneLoader::SwitchToScene(TOLM::Scenes::JumpRopeScene);
+  ASSERT_TRUE(settle("JumpRopeScene"));
+  TOLM::SceneLoader::SwitchToScene(TOLM::Scenes::MapScene);
+  ASSERT_TRUE(settle("RateMeScene"));
+  EXPECT_EQ(RateMeModule::ShownThisRun(), 1);
+  for (const char* control : {"Star2", "RateButton"}) {
+    Engine::Vector2 corners[4];
+    for (const auto& object : Engine::World::Current().Objects())
+      if (object->Name() == control)
+        Engine::RectTransform::Of(object->GetTransform())->GetWorldCorners(corners);
+    harness.Tap((corners[0] + corners[2]) * 0.5f);
+    harness.RunFrames(2);
+  }
+  ASSERT_TRUE(settle("MapScene"));
+  EXPECT_EQ(RateMeModule::NegativeCount(), 1);
+  EXPECT_EQ(RateMeModule::PositiveCount(), 0);
+  AppData::ResetInstance();
+}
+
+}  // namespace
