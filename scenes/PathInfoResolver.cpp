@@ -1,9 +1,12 @@
 #include "scenes/PathInfoResolver.h"
 
 #include <algorithm>
+#include <filesystem>
 
+#include "engine/content/CacheFiles.h"
 #include "engine/content/Resources.h"
 #include "engine/format/Ascii.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "foundation/TOLMSettings.h"
 
@@ -64,6 +67,32 @@ std::string PathInfoResolver::GetRoot(const PathInfo& path, Language language,
 std::string PathInfoResolver::Path(const PathInfo& path, Language language) {
   return Path(path, language, Engine::Resources::Root().string(), GetPlatformFolderName(),
               TOLMSettings::settings().global_assets_version_folder(), true);
+}
+
+std::string PathInfoResolver::Path(const PathInfo& path, Language language,
+                                   const std::string& platform, const std::string& version,
+                                   bool /*allow_editor_redirect*/) {
+  return Path(path, language, Engine::Resources::Root().string(), platform, version, true);
+}
+
+int PathInfoResolver::ClearOtherCachedVersions(const std::string& bundle,
+                                               const std::string& version) {
+  const std::string name = std::filesystem::path(bundle).filename().string();
+  // An empty name would clear every bundle's versions.
+  if (name.empty() || name == "." || name == ".." || version.empty()) {
+    Engine::Log::Error("PathInfo: no bundle or version to keep: \"" + bundle + "\", \"" + version +
+                       "\"");
+    return -1;
+  }
+  int removed = 0;
+  const Engine::FileStatus status = Engine::CacheFiles::DeleteAllBut(
+      std::string(kBundleCacheFolder) + separator + name, version, removed);
+  if (!status) {
+    Engine::Log::Error("PathInfo: cannot clear the cached versions of " + name + ": " +
+                       status.Error());
+    return -1;
+  }
+  return removed;
 }
 
 std::string PathInfoResolver::Path(const PathInfo& path, Language language,

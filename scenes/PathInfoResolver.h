@@ -42,9 +42,18 @@ class PathInfoResolver {
 
   // In the read-only data, for this platform and the project's content version.
   static std::string Path(const PathInfo& path, Language language);
+  // In the read-only data, for the platform and version given; local languages allowed.
+  // The editor redirect has no effect here.
+  static std::string Path(const PathInfo& path, Language language, const std::string& platform,
+                          const std::string& version, bool allow_editor_redirect);
   static std::string Path(const PathInfo& path, Language language, const std::string& local_root,
                           const std::string& platform, const std::string& version,
                           bool allow_local_lang);
+  // Drops every cached version of the bundle (by its file name) but `version`; the number
+  // dropped, or -1 with an error logged.
+  static int ClearOtherCachedVersions(const std::string& bundle, const std::string& version);
+  // Where the cached versions of bundles live, in the temporary cache.
+  static constexpr const char* kBundleCacheFolder = "Bundles";
   static std::string PathResource(const PathInfo& path, Language language, bool allow_local_lang,
                                   bool force_local);
   static std::string ToString(const PathInfo& path);

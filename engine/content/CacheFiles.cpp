@@ -49,4 +49,22 @@ FileStatus CacheFiles::Delete(std::string_view path) {
   return FileStatus::Ok();
 }
 
+FileStatus CacheFiles::DeleteAllBut(std::string_view path, std::string_view keep, int& removed) {
+  removed = 0;
+  fs::path folder;
+  if (FileStatus status = Resolve(path, folder); !status) return status;
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return FileStatus::Ok();
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    if (entry.path().filename() == keep) continue;
+    // remove_all does not follow links, so a planted link cannot take files from elsewhere.
+    fs::remove_all(entry.path(), error);
+    if (error)
+      return FileStatus::Failure("cannot delete " + entry.path().string() + ": " + error.message());
+    ++removed;
+  }
+  if (error) return FileStatus::Failure("cannot list " + folder.string() + ": " + error.message());
+  return FileStatus::Ok();
+}
+
 }  // namespace Engine

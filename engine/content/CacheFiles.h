@@ -17,6 +17,9 @@ class CacheFiles {
   static FileStatus WriteText(std::string_view path, std::string_view text);
   // A missing file is not a failure.
   static FileStatus Delete(std::string_view path);
+  // Removes everything in the folder `path` but its entry `keep` (a missing folder is not a
+  // failure); `removed` counts the entries that went.
+  static FileStatus DeleteAllBut(std::string_view path, std::string_view keep, int& removed);
 };
 
 }  // namespace Engine

@@ -2,6 +2,9 @@
 
 #include <unordered_set>
 
+#include <filesystem>
+
+#include "engine/content/DataFolders.h"
 #include "engine/content/Resources.h"
 #include "engine/platform/Application.h"
 #include "scenes/PathInfoResolver.h"
@@ -37,6 +40,33 @@ TEST_F(PathInfoResolverTest, LocallyStoredLanguagesComeFromTheGamesOwnData) {
   EXPECT_EQ(R::Path(bundle, Language::Russian), data + "/AndroidBundles/russian/texts.json");
   EXPECT_TRUE(R::IsLocal(bundle, Language::Russian, true));
   EXPECT_TRUE(R::IsHttps(bundle, Language::Russian, false));
+}
+
+TEST_F(PathInfoResolverTest, ThePlatformAndVersionFormTakesTheGivenFolders) {
+  EXPECT_EQ(R::Path(bundle, Language::English, "iOSBundles", "7", true),
+            "https://cdn.example.com/storage/iOSBundles/7/english/texts.json");
+  const std::string data = Engine::Resources::Root().string();
+  EXPECT_EQ(R::Path(bundle, Language::Russian, "iOSBundles", "7", false),
+            data + "/iOSBundles/russian/texts.json");
+}
+
+TEST_F(PathInfoResolverTest, ClearingCachedVersionsKeepsOnlyTheOneAskedFor) {
+  namespace fs = std::filesystem;
+  const fs::path bundles = Engine::DataFolders::Cache() / R::kBundleCacheFolder;
+  for (const char* version : {"12", "13", "14"})
+    fs::create_directories(bundles / "texts.json" / version / "part");
+  fs::create_directories(bundles / "other.json" / "12");
+  EXPECT_EQ(R::ClearOtherCachedVersions("https://cdn.example.com/x/texts.json", "14"), 2);
+  EXPECT_TRUE(fs::exists(bundles / "texts.json" / "14" / "part"));
+  EXPECT_FALSE(fs::exists(bundles / "texts.json" / "12"));
+  EXPECT_TRUE(fs::exists(bundles / "other.json" / "12")) << "another bundle keeps its versions";
+  EXPECT_EQ(R::ClearOtherCachedVersions("never-cached.json", "1"), 0);
+  for (const auto& [name, version] :
+       {std::pair{"", "14"}, std::pair{"texts.json", ""}, std::pair{"..", "14"}}) {
+    SCOPED_TRACE(std::string(name) + "|" + version);
+    EXPECT_EQ(R::ClearOtherCachedVersions(name, version), -1);
+  }
+  EXPECT_TRUE(fs::exists(bundles / "other.json" / "12"));
 }
 
 TEST_F(PathInfoResolverTest, ResourcePathsKeepOnlyTheLastFolderWhenLocal) {
