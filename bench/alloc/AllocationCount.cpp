@@ -3,6 +3,9 @@
 // on to glibc's own. operator new reaches malloc, so it is counted once.
 #include "bench/alloc/AllocationCount.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstddef>
 
@@ -16,9 +19,24 @@ void* __libc_memalign(std::size_t alignment, std::size_t size);
 namespace {
 
 std::atomic<long> count{0};
+std::atomic<bool> tracing{false};
+thread_local bool in_trace = false;
+
+// The call stack of the allocation to stderr; backtrace itself allocates once, on first use.
+void Trace() {
+  if (in_trace) return;
+  in_trace = true;
+  void* frames[24];
+  const int depth = backtrace(frames, 24);
+  backtrace_symbols_fd(frames, depth, STDERR_FILENO);
+  static const char kEnd[] = "--\n";
+  ::write(STDERR_FILENO, kEnd, sizeof kEnd - 1);
+  in_trace = false;
+}
 
 void Note() {
   count.fetch_add(1, std::memory_order_relaxed);
+  if (tracing.load(std::memory_order_relaxed)) Trace();
 }
 
 }  // namespace
@@ -65,6 +83,14 @@ namespace Bench {
 
 long Allocations() {
   return count.load(std::memory_order_relaxed);
+}
+
+void TraceAllocations(bool on) {
+  if (on) {
+    void* warm[1];
+    backtrace(warm, 1);
+  }
+  tracing.store(on, std::memory_order_relaxed);
 }
 
 }  // namespace Bench

@@ -51,7 +51,7 @@ struct Count {
   long frames_any = 0;  // frames that allocated at all
 };
 
-std::optional<Count> CountSteadyFrames(const SceneCase& c, const BackendMaker& make) {
+std::optional<Count> CountSteadyFrames(const SceneCase& c, const BackendMaker& make, bool trace) {
   Bench::GameRun run(c.plan);
   const std::unique_ptr<Engine::Backend> backend = make(run.GetRuntime());
   long frame = 0;
@@ -59,6 +59,7 @@ std::optional<Count> CountSteadyFrames(const SceneCase& c, const BackendMaker& m
   for (long i = 0; i < c.settle_frames; ++i) backend->Step();
   if (!run.Shows(c.scene)) return std::nullopt;
   Count count;
+  Bench::TraceAllocations(trace);
   for (long i = 0; i < kSteadyFrames; ++i) {
     const long before = Bench::Allocations();
     backend->Step();
@@ -67,6 +68,7 @@ std::optional<Count> CountSteadyFrames(const SceneCase& c, const BackendMaker& m
     count.most = std::max(count.most, made);
     count.frames_any += made > 0;
   }
+  Bench::TraceAllocations(false);
   if (!run.Shows(c.scene)) return std::nullopt;
   return count;
 }
@@ -91,12 +93,12 @@ BackendMaker Sdl() {
 #endif
 
 // Prints the scene's figure; the exit code of the measuring process.
-int Report(const SceneCase& c, bool sdl) {
+int Report(const SceneCase& c, bool sdl, bool trace) {
   BackendMaker make = Headless();
 #ifdef FLUMO_HAS_SDL
   if (sdl) make = Sdl();
 #endif
-  const std::optional<Count> count = CountSteadyFrames(c, make);
+  const std::optional<Count> count = CountSteadyFrames(c, make, trace);
   const std::string what = std::string(sdl ? "sdl" : "headless") + " " + c.scene;
   if (!count) {
     std::printf("allocations/frame %-30s not measured: the scene did not stay shown\n",
@@ -112,13 +114,16 @@ int Report(const SceneCase& c, bool sdl) {
 
 }  // namespace
 
-// Arguments: --sdl, and the scenes to measure (all when none is named).
+// Arguments: --sdl, --trace (the call stack of each allocation counted, to stderr), and the
+// scenes to measure (all when none is named).
 int main(int argc, char** argv) {
-  bool sdl = false;
+  bool sdl = false, trace = false;
   std::vector<std::string> only;
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--sdl")
       sdl = true;
+    else if (std::string(argv[i]) == "--trace")
+      trace = true;
     else
       only.emplace_back(argv[i]);
   }
@@ -134,7 +139,7 @@ int main(int argc, char** argv) {
     // Each scene in a fresh process, as the game starts: the game keeps state across runtimes.
     std::fflush(stdout);
     const pid_t child = fork();
-    if (child == 0) std::_Exit(Report(c, sdl));
+    if (child == 0) std::_Exit(Report(c, sdl, trace));
     int status = 1;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0)
