@@ -17,6 +17,9 @@ namespace {
 constexpr int kSettleDraws = 8;
 // Sizes kept per sprite: one picture may show in a few places at different sizes.
 constexpr std::size_t kMaxRasters = 4;
+// Frames a raster is kept without being drawn, and how often that is checked.
+constexpr long kKeepFrames = 180;
+constexpr long kSweepEvery = 60;
 
 bool FarFrom(int had, int wanted) {
   return std::abs(wanted - had) * 4 > had;
@@ -204,10 +207,22 @@ std::optional<TextureCache::Sprite> TextureCache::Get(TextureId id, SDL_Point si
   if (!raster || NeedsRaster(entry, *raster, side)) raster = Load(id, entry, side);
   if (!raster) return std::nullopt;
   raster->last_used = ++draws_;
+  raster->last_frame = frame_;
   flip &= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
   SDL_Texture* texture = flip ? Flipped(id, *raster, flip) : raster->texture;
   if (!texture) return std::nullopt;
   return Sprite{texture, raster->source, raster->opaque};
+}
+
+void TextureCache::Sweep(long frame) {
+  frame_ = frame;
+  if (frame % kSweepEvery != 0) return;
+  for (Entry& entry : entries_)
+    std::erase_if(entry.rasters, [&](Raster& raster) {
+      if (frame - raster.last_frame <= kKeepFrames) return false;
+      Destroy(raster);
+      return true;
+    });
 }
 
 }  // namespace Engine

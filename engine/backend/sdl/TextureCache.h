@@ -33,6 +33,9 @@ class TextureCache {
   // The sprite for a draw `size` output pixels large, mirrored as `flip` says (SDL_FLIP_*
   // flags); nothing when the id cannot be drawn.
   std::optional<Sprite> Get(TextureId id, SDL_Point size, int flip = SDL_FLIP_NONE);
+  // Once a frame: every few seconds, drops the rasters no draw has used for that long, so a
+  // scene left behind gives its pictures back.
+  void Sweep(long frame);
   // How many rasters were made so far.
   long Rasterised() const { return rasterised_; }
 
@@ -45,6 +48,7 @@ class TextureCache {
     SDL_Rect source{0, 0, 0, 0};
     bool opaque = false;
     long last_used = 0;
+    long last_frame = 0;  // the frame it was last drawn in
   };
   struct Entry {
     std::vector<Raster> rasters;  // each of another size
@@ -66,6 +70,7 @@ class TextureCache {
   Uint32 format_;
   std::vector<Entry> entries_;  // by id - 1
   long draws_ = 0;
+  long frame_ = 0;
   long rasterised_ = 0;
 };
 
