@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/audio/ClipReader.h"
+#include "engine/audio/ClipStream.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
@@ -83,16 +84,23 @@ std::shared_ptr<const AudioClip> AudioClip::Open(const std::filesystem::path& pa
   auto clip = std::shared_ptr<AudioClip>(
       new AudioClip(path.stem().string(), format.channels, format.sample_rate, format.frames));
   clip->file_ = path;
+  clip->streamed_ = reader->CanStream() && format.frames * format.channels > kStreamSamples;
   return clip;
 }
 
 std::span<const float> AudioClip::Samples() const {
+  if (streamed_ && samples_.empty()) samples_ = DecodeFile(file_, channels_, sample_rate_);
   Decode();
   return samples_;
 }
 
+std::unique_ptr<ClipStream> AudioClip::OpenStream() const {
+  if (!streamed_) return nullptr;
+  return ClipStream::Open(file_, {channels_, sample_rate_, frames_});
+}
+
 void AudioClip::Decode() const {
-  if (IsDecoded()) return;
+  if (IsDecoded() || streamed_) return;
   samples_ = DecodeFile(file_, channels_, sample_rate_);
   frames_ = static_cast<std::int64_t>(samples_.size()) / channels_;
   file_.clear();

@@ -30,6 +30,14 @@ class ClipReader {
   // damage that still leaves audio to play goes to `warnings`.
   virtual std::string ReadAll(std::vector<float>& samples, std::vector<std::string>& warnings) = 0;
 
+  // Reading piece by piece from any frame, for clips too long to keep decoded.
+  virtual bool CanStream() const { return false; }
+  // Moves to `frame`; false when the stream cannot go there.
+  virtual bool Seek(std::int64_t /*frame*/) { return false; }
+  // Up to `frames` interleaved frames into `out`: the frames read, 0 at the end, or -1 when the
+  // stream is damaged past reading on.
+  virtual long Read(float* /*out*/, long /*frames*/) { return -1; }
+
  protected:
   ClipReader(FileHandle file, ClipFormat format) : file_(std::move(file)), format_(format) {}
 

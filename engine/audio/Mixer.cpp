@@ -27,10 +27,12 @@ const MixerSettings& Validated(const MixerSettings& settings) {
 
 Mixer::Mixer(const MixerSettings& settings)
     : sample_rate_(Validated(settings).sample_rate),
-      voices_(static_cast<std::size_t>(settings.voice_count), Voice(settings.group_count)),
       group_volumes_(static_cast<std::size_t>(settings.group_count), 1.0f),
       block_(static_cast<std::size_t>(settings.block_frames) * 2),
-      ring_(static_cast<std::size_t>(settings.ring_frames)) {}
+      ring_(static_cast<std::size_t>(settings.ring_frames)) {
+  voices_.reserve(static_cast<std::size_t>(settings.voice_count));
+  for (int i = 0; i < settings.voice_count; ++i) voices_.push_back(Voice(settings.group_count));
+}
 
 Voice* Mixer::Acquire() {
   const auto free = std::find_if(voices_.begin(), voices_.end(),

@@ -21,6 +21,7 @@ void Voice::SetClip(std::shared_ptr<const AudioClip> clip) {
   clip_ = std::move(clip);
   // Decoding settles the length, which every position below is kept within.
   if (clip_) clip_->Decode();
+  stream_ = clip_ ? clip_->OpenStream() : nullptr;
   Stop();
 }
 
@@ -112,8 +113,10 @@ void Voice::Mix(float* out, int frames, int output_rate, float gain) {
   }
 }
 
-void Voice::Render(float* out, int frames, std::uint64_t step, float gain) const {
-  if (clip_->Channels() == 1)
+void Voice::Render(float* out, int frames, std::uint64_t step, float gain) {
+  if (clip_->IsStreamed()) {
+    if (stream_) RenderStream(out, frames, step, gain);
+  } else if (clip_->Channels() == 1)
     RenderChannels<1>(out, frames, step, gain);
   else
     RenderChannels<2>(out, frames, step, gain);
@@ -138,6 +141,25 @@ void Voice::RenderChannels(float* out, int frames, std::uint64_t step, float gai
         Channels == 1 ? left : a[Channels - 1] + (b[Channels - 1] - a[Channels - 1]) * t;
     out[2 * i] += left * gain;
     out[2 * i + 1] += right * gain;
+  }
+}
+
+// As RenderChannels, reading the window of the stream; a music voice or two, so a per-frame
+// lookup costs little.
+void Voice::RenderStream(float* out, int frames, std::uint64_t step, float gain) {
+  const int last_channel = clip_->Channels() - 1;
+  const auto last = static_cast<std::uint64_t>(clip_->Frames() - 1);
+  const std::uint64_t after_last = loop_ ? 0 : last;
+  std::uint64_t position = position_;
+  for (int i = 0; i < frames; ++i, position += step) {
+    const std::uint64_t index = position >> kFractionBits;
+    const std::uint64_t next = index < last ? index + 1 : after_last;
+    const float t = static_cast<float>(static_cast<std::uint32_t>(position)) * kFractionScale;
+    const float* a = stream_->Frame(static_cast<std::int64_t>(index));
+    const float a_left = a[0], a_right = a[last_channel];
+    const float* b = stream_->Frame(static_cast<std::int64_t>(next));
+    out[2 * i] += (a_left + (b[0] - a_left) * t) * gain;
+    out[2 * i + 1] += (a_right + (b[last_channel] - a_right) * t) * gain;
   }
 }
 

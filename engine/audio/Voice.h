@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipStream.h"
 
 namespace Engine {
 
@@ -12,7 +13,8 @@ class Mixer;
 // from the main thread only; the mixer advances them once per game frame.
 class Voice {
  public:
-  // Changing the clip stops the voice, rewinds it and decodes the clip unless done before.
+  // Changing the clip stops the voice, rewinds it and decodes the clip unless done before (or
+  // opens its stream).
   void SetClip(std::shared_ptr<const AudioClip> clip);
   const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
 
@@ -62,13 +64,16 @@ class Voice {
   std::uint64_t Step(int output_rate) const;
   // Output frames until the clip ends, at most `frames`.
   int RunLength(int frames, std::uint64_t step) const;
-  void Render(float* out, int frames, std::uint64_t step, float gain) const;
+  void Render(float* out, int frames, std::uint64_t step, float gain);
   template <int Channels>
   void RenderChannels(float* out, int frames, std::uint64_t step, float gain) const;
+  void RenderStream(float* out, int frames, std::uint64_t step, float gain);
   std::uint64_t EndPosition() const;
   void Reset() { *this = Voice(group_count_); }
 
   std::shared_ptr<const AudioClip> clip_;
+  // Of a streamed clip; none when it could not be opened (the voice is then silent).
+  std::unique_ptr<ClipStream> stream_;
   // Frames in 32.32 fixed point, so that advancing is exact and the same on every run.
   std::uint64_t position_ = 0;
   float volume_ = 1.0f;

@@ -126,4 +126,23 @@ std::string VorbisReader::ReadAll(std::vector<float>& samples, std::vector<std::
   return {};
 }
 
+bool VorbisReader::Seek(std::int64_t frame) {
+  return ov_pcm_seek(&vorbis_, frame) == 0;
+}
+
+long VorbisReader::Read(float* out, long frames) {
+  const int channels = Format().channels;
+  for (;;) {
+    float** pcm = nullptr;
+    int link = 0;
+    const long got = ov_read_float(&vorbis_, &pcm,
+                                   static_cast<int>(std::min<long>(frames, kChunkFrames)), &link);
+    if (got == OV_HOLE) continue;  // a damaged part is skipped, as a whole decode does
+    if (got <= 0) return got < 0 ? -1 : 0;
+    for (long i = 0; i < got; ++i)
+      for (int c = 0; c < channels; ++c) out[i * channels + c] = pcm[c][i];
+    return got;
+  }
+}
+
 }  // namespace Engine

@@ -17,6 +17,9 @@ class VorbisReader final : public ClipReader {
   ~VorbisReader() override;
 
   std::string ReadAll(std::vector<float>& samples, std::vector<std::string>& warnings) override;
+  bool CanStream() const override { return true; }
+  bool Seek(std::int64_t frame) override;
+  long Read(float* out, long frames) override;
 
  private:
   VorbisReader(FileHandle file, ClipFormat format) : ClipReader(std::move(file), format) {}

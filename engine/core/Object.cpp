@@ -4,10 +4,15 @@
 
 namespace Engine {
 
-Object::Object() : life_(std::make_shared<ObjectLife>(ObjectLife{this})) {}
+Object::Object() = default;
 
 Object::~Object() {
-  life_->object = nullptr;
+  if (life_) life_->object = nullptr;
+}
+
+const std::shared_ptr<ObjectLife>& Object::Life() const {
+  if (!life_) life_ = std::make_shared<ObjectLife>(ObjectLife{const_cast<Object*>(this)});
+  return life_;
 }
 
 void Object::Destroy(Object* object, float delay) {

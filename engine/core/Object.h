@@ -27,7 +27,10 @@ class Object {
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
-  const std::shared_ptr<ObjectLife>& Life() const { return life_; }
+  // Made when first asked for: most objects are never referred to weakly.
+  const std::shared_ptr<ObjectLife>& Life() const;
+  // The life token when one was made, else null.
+  const ObjectLife* LifeIfMade() const { return life_.get(); }
   // True once Destroy was asked for (the object itself lives until the end of the frame).
   bool IsDestroyRequested() const { return destroy_requested_; }
 
@@ -41,7 +44,7 @@ class Object {
 
  private:
   friend class World;
-  std::shared_ptr<ObjectLife> life_;
+  mutable std::shared_ptr<ObjectLife> life_;
   bool destroy_requested_ = false;
 };
 

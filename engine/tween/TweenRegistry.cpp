@@ -277,9 +277,11 @@ int TweenRegistry::Kill(TweenId id, bool complete) {
 }
 
 int TweenRegistry::KillTarget(const Object& target, bool complete) {
+  // An object never aimed at has no life token yet, and no tweens.
+  if (!target.LifeIfMade()) return 0;
   return Run([&] {
     std::vector<std::pair<std::uint64_t, TweenSlotRef>> chosen;
-    for (std::uint32_t slot = target.Life()->first_tween; slot != kNoTweenSlot;
+    for (std::uint32_t slot = target.LifeIfMade()->first_tween; slot != kNoTweenSlot;
          slot = pool_.Extras(slot).target_next) {
       const TweenCore& core = pool_.Core(slot);
       if (!(core.flags & (kDead | kNested)))

@@ -26,6 +26,7 @@ void DrawListRenderer::Draw(const DrawList& list, int height, float pixel_scale)
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   const float h = static_cast<float>(height);
   pixel_scale_ = pixel_scale;
+  SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
   for (const DrawCommand& command : list.Commands()) {
     Clip(command.clip, h);
     if (command.kind == DrawCommand::Kind::Triangles) {
@@ -62,8 +63,11 @@ void DrawListRenderer::DrawTriangles(const DrawList& list, const DrawCommand& co
          {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
          {v.u, v.v}});
   }
-  if (command.texture != kNoTexture && UprightQuad()) {
-    CopyQuad(command.texture);
+  if (UprightQuad(command.texture != kNoTexture)) {
+    if (command.texture == kNoTexture)
+      FillQuad();
+    else
+      CopyQuad(command.texture);
     return;
   }
   const std::optional<TextureCache::Sprite> sprite = textures_.Get(command.texture, ImageSize());
@@ -100,8 +104,8 @@ SDL_Point DrawListRenderer::ImageSize() const {
           static_cast<int>(std::lround(std::min(per_v * pixel_scale_, 1e6f)))};
 }
 
-// An unrotated sprite quad of one colour showing the whole image, as vertices_ hold it.
-bool DrawListRenderer::UprightQuad() const {
+// An unrotated quad of one colour, showing the whole image when textured, as vertices_ hold it.
+bool DrawListRenderer::UprightQuad(bool textured) const {
   if (vertices_.size() != 6) return false;
   const SDL_Vertex &bl = vertices_[0], &br = vertices_[1], &tr = vertices_[2], &tl = vertices_[5];
   auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
@@ -117,7 +121,7 @@ bool DrawListRenderer::UprightQuad() const {
     return v.color.r == bl.color.r && v.color.g == bl.color.g && v.color.b == bl.color.b &&
            v.color.a == bl.color.a;
   });
-  return quad && upright && whole_image && one_colour;
+  return quad && upright && (whole_image || !textured) && one_colour;
 }
 
 // Copied as a rectangle: exact, where the software renderer's two triangles leave a seam along
@@ -126,29 +130,41 @@ bool DrawListRenderer::UprightQuad() const {
 // so that neighbours meet without a gap.
 void DrawListRenderer::CopyQuad(TextureId id) {
   const SDL_Vertex &bl = vertices_[0], &br = vertices_[1], &tl = vertices_[5];
-  const float left = std::min(bl.position.x, br.position.x) * pixel_scale_;
-  const float right = std::max(bl.position.x, br.position.x) * pixel_scale_;
-  const float top = std::min(bl.position.y, tl.position.y) * pixel_scale_;
-  const float bottom = std::max(bl.position.y, tl.position.y) * pixel_scale_;
-  const SDL_Rect pixels = WholePixels(left, top, right, bottom);
-  const std::optional<TextureCache::Sprite> sprite = textures_.Get(id, {pixels.w, pixels.h});
-  if (!sprite || !sprite->texture) return;
-  SDL_Texture* texture = sprite->texture;
+  const SDL_Rect pixels = QuadPixels();
+  // Nothing to show, and the software renderer would still scale it through a new surface.
+  if (!SDL_HasIntersection(&pixels, &output_)) return;
   const int flip = (br.position.x < bl.position.x ? SDL_FLIP_HORIZONTAL : 0) |
                    (tl.position.y > bl.position.y ? SDL_FLIP_VERTICAL : 0);
+  const std::optional<TextureCache::Sprite> sprite = textures_.Get(id, {pixels.w, pixels.h}, flip);
+  if (!sprite || !sprite->texture) return;
+  SDL_Texture* texture = sprite->texture;
   const SDL_FRect target = Unscaled(pixels);
   SDL_SetTextureColorMod(texture, bl.color.r, bl.color.g, bl.color.b);
   SDL_SetTextureAlphaMod(texture, bl.color.a);
   SDL_SetTextureBlendMode(
       texture, sprite->opaque && bl.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  // The plain copy clips exactly at the screen edges; the flipping one only when it must.
-  if (flip == 0)
-    SDL_RenderCopyF(renderer_, texture, &sprite->source, &target);
-  else
-    SDL_RenderCopyExF(renderer_, texture, &sprite->source, &target, 0, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyF(renderer_, texture, &sprite->source, &target);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
+}
+
+// The output pixels of the quad in vertices_, its edges rounded to whole pixels.
+SDL_Rect DrawListRenderer::QuadPixels() const {
+  const SDL_Vertex &bl = vertices_[0], &br = vertices_[1], &tl = vertices_[5];
+  const float left = std::min(bl.position.x, br.position.x) * pixel_scale_;
+  const float right = std::max(bl.position.x, br.position.x) * pixel_scale_;
+  const float top = std::min(bl.position.y, tl.position.y) * pixel_scale_;
+  const float bottom = std::max(bl.position.y, tl.position.y) * pixel_scale_;
+  return WholePixels(left, top, right, bottom);
+}
+
+// A rectangle fill: the software renderer blends a translucent triangle through a new surface
+// each time, a rectangle in place.
+void DrawListRenderer::FillQuad() {
+  const SDL_Color& c = vertices_[0].color;
+  const SDL_FRect target = Unscaled(QuadPixels());
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(renderer_, &target);
 }
 
 }  // namespace Engine

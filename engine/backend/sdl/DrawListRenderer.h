@@ -26,14 +26,17 @@ class DrawListRenderer {
   SDL_Point ImageSize() const;
   SDL_FRect Unscaled(const SDL_Rect& pixels) const;
   void Clip(const ClipRect& clip, float height);
-  bool UprightQuad() const;
+  bool UprightQuad(bool textured) const;
+  SDL_Rect QuadPixels() const;
   void CopyQuad(TextureId id);
+  void FillQuad();
 
   SDL_Renderer* renderer_;
   TextureCache& textures_;
   TextRenderer& text_;
   std::vector<SDL_Vertex> vertices_;
   float pixel_scale_ = 1;
+  SDL_Rect output_{0, 0, 0, 0};  // this frame's output pixels
 };
 
 }  // namespace Engine

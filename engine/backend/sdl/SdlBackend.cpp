@@ -180,6 +180,7 @@ void SdlBackend::OnKey(KeyCode key) {
 void SdlBackend::Present() {
   Parts& p = *parts_;
   p.text.Sweep(++p.frames_drawn);
+  p.textures.Sweep(p.frames_drawn);
   p.list.Clear();
   p.list.SetClearColor(Color::Black());
   for (const DrawListBuilder& build : settings_.draw_list_builders) build(p.list);

@@ -33,6 +33,10 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
     Log::Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+  } else {
+    // Without a display, SDL would still hand the finished picture to a GL context it makes in
+    // software, for nothing: about 90 MB and a copy of every frame.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   }
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }

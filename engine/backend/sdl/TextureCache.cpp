@@ -17,6 +17,9 @@ namespace {
 constexpr int kSettleDraws = 8;
 // Sizes kept per sprite: one picture may show in a few places at different sizes.
 constexpr std::size_t kMaxRasters = 4;
+// Frames a raster is kept without being drawn, and how often that is checked.
+constexpr long kKeepFrames = 180;
+constexpr long kSweepEvery = 60;
 
 bool FarFrom(int had, int wanted) {
   return std::abs(wanted - had) * 4 > had;
@@ -56,6 +59,19 @@ bool Opaque(const SDL_Surface& surface, const SDL_Rect& area) {
   return true;
 }
 
+// Mirrors the `area` of a surface in `format` in place.
+void Mirror(SDL_Surface& surface, const SDL_Rect& area, int flip) {
+  auto row = [&](int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+  };
+  if (flip & SDL_FLIP_HORIZONTAL)
+    for (int y = area.y; y < area.y + area.h; ++y)
+      std::reverse(row(y) + area.x, row(y) + area.x + area.w);
+  if (flip & SDL_FLIP_VERTICAL)
+    for (int top = area.y, bottom = area.y + area.h - 1; top < bottom; ++top, --bottom)
+      std::swap_ranges(row(top) + area.x, row(top) + area.x + area.w, row(bottom) + area.x);
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer)
@@ -65,8 +81,52 @@ TextureCache::TextureCache(SDL_Renderer* renderer)
 
 TextureCache::~TextureCache() {
   for (Entry& e : entries_)
-    for (Raster& r : e.rasters) SDL_DestroyTexture(r.texture);
+    for (Raster& r : e.rasters) Destroy(r);
   IMG_Quit();
+}
+
+void TextureCache::Destroy(Raster& raster) {
+  SDL_DestroyTexture(raster.texture);
+  for (SDL_Texture* texture : raster.flipped)
+    if (texture) SDL_DestroyTexture(texture);
+}
+
+SDL_Surface* TextureCache::Rasterise(const TextureRegistry::Entry& file, bool vector,
+                                     SDL_Point size) {
+  SDL_Surface* loaded = LoadSurface(file, vector, size);
+  SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, format_, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
+  if (!surface) {
+    Log::Error("Cannot load the image " + file.file.string() + ": " + IMG_GetError());
+    return nullptr;
+  }
+  if (!vector || (surface->w >= size.x && surface->h >= size.y)) return surface;
+  // The rasteriser keeps the file's proportions, so a size of others comes out a pixel short on
+  // one side: stretched once here, the sprite is still copied 1:1 every frame.
+  SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, format_);
+  if (exact && SDL_SoftStretchLinear(surface, nullptr, exact, nullptr) == 0) {
+    SDL_FreeSurface(surface);
+    return exact;
+  }
+  if (exact) SDL_FreeSurface(exact);
+  return surface;
+}
+
+SDL_Texture* TextureCache::Flipped(TextureId id, Raster& raster, int flip) {
+  SDL_Texture*& texture = raster.flipped[flip - 1];
+  if (texture) return texture;
+  const TextureRegistry::Entry* file = TextureRegistry::Find(id);
+  const bool vector = file && file->file.extension() == ".svg";
+  SDL_Surface* surface = file ? Rasterise(*file, vector, raster.size) : nullptr;
+  if (!surface) return nullptr;
+  Mirror(*surface, raster.source, flip);
+  texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  ++rasterised_;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
 }
 
 TextureCache::Raster* TextureCache::Load(TextureId id, Entry& entry, SDL_Point size) {
@@ -84,13 +144,13 @@ TextureCache::Raster* TextureCache::Load(TextureId id, Entry& entry, SDL_Point s
     return nullptr;
   }
   entry.vector = file->file.extension() == ".svg";
-  SDL_Surface* loaded = LoadSurface(*file, entry.vector, size);
-  SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, format_, 0) : nullptr;
-  if (loaded) SDL_FreeSurface(loaded);
+  SDL_Surface* surface = Rasterise(*file, entry.vector, size);
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   if (!texture) {
-    if (surface) SDL_FreeSurface(surface);
-    Log::Error("Cannot load the image " + file->file.string() + ": " + IMG_GetError());
+    if (surface) {
+      SDL_FreeSurface(surface);
+      Log::Error("Cannot load the image " + file->file.string() + ": " + SDL_GetError());
+    }
     entry.failed = true;
     return nullptr;
   }
@@ -112,7 +172,7 @@ TextureCache::Raster* TextureCache::Load(TextureId id, Entry& entry, SDL_Point s
   Raster& oldest =
       *std::min_element(entry.rasters.begin(), entry.rasters.end(),
                         [](const Raster& a, const Raster& b) { return a.last_used < b.last_used; });
-  SDL_DestroyTexture(oldest.texture);
+  Destroy(oldest);
   oldest = raster;
   return &oldest;
 }
@@ -137,7 +197,7 @@ bool TextureCache::NeedsRaster(Entry& entry, const Raster& nearest, SDL_Point si
   return entry.pending_draws >= kSettleDraws;
 }
 
-std::optional<TextureCache::Sprite> TextureCache::Get(TextureId id, SDL_Point size) {
+std::optional<TextureCache::Sprite> TextureCache::Get(TextureId id, SDL_Point size, int flip) {
   if (id == kNoTexture) return Sprite{};
   if (entries_.size() < id) entries_.resize(id);
   Entry& entry = entries_[id - 1];
@@ -147,7 +207,22 @@ std::optional<TextureCache::Sprite> TextureCache::Get(TextureId id, SDL_Point si
   if (!raster || NeedsRaster(entry, *raster, side)) raster = Load(id, entry, side);
   if (!raster) return std::nullopt;
   raster->last_used = ++draws_;
-  return Sprite{raster->texture, raster->source, raster->opaque};
+  raster->last_frame = frame_;
+  flip &= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+  SDL_Texture* texture = flip ? Flipped(id, *raster, flip) : raster->texture;
+  if (!texture) return std::nullopt;
+  return Sprite{texture, raster->source, raster->opaque};
+}
+
+void TextureCache::Sweep(long frame) {
+  frame_ = frame;
+  if (frame % kSweepEvery != 0) return;
+  for (Entry& entry : entries_)
+    std::erase_if(entry.rasters, [&](Raster& raster) {
+      if (frame - raster.last_frame <= kKeepFrames) return false;
+      Destroy(raster);
+      return true;
+    });
 }
 
 }  // namespace Engine

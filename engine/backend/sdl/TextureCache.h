@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/TextureRegistry.h"
 
 namespace Engine {
 
@@ -13,7 +14,9 @@ namespace Engine {
 // rasterised at the size they are drawn: again at once when it changes by more than a quarter,
 // and after it has held still a few draws for a smaller change, so a sprite that rests is copied
 // 1:1. A few sizes are kept for a picture shown in several places. PNG files are loaded as they
-// are. A file that cannot be loaded is reported once and draws nothing.
+// are. A mirrored sprite gets a mirrored copy of its raster, made once, so it is a plain copy
+// too (the software renderer makes a new surface for every mirrored copy). A file that cannot be
+// loaded is reported once and draws nothing.
 class TextureCache {
  public:
   struct Sprite {
@@ -27,18 +30,25 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // The sprite for a draw `size` output pixels large; nothing when the id cannot be drawn.
-  std::optional<Sprite> Get(TextureId id, SDL_Point size);
+  // The sprite for a draw `size` output pixels large, mirrored as `flip` says (SDL_FLIP_*
+  // flags); nothing when the id cannot be drawn.
+  std::optional<Sprite> Get(TextureId id, SDL_Point size, int flip = SDL_FLIP_NONE);
+  // Once a frame: every few seconds, drops the rasters no draw has used for that long, so a
+  // scene left behind gives its pictures back.
+  void Sweep(long frame);
   // How many rasters were made so far.
   long Rasterised() const { return rasterised_; }
 
  private:
   struct Raster {
     SDL_Texture* texture = nullptr;
+    // Mirrored copies by flip flags - 1 (horizontal, vertical, both), made when first drawn.
+    SDL_Texture* flipped[3] = {nullptr, nullptr, nullptr};
     SDL_Point size{0, 0};  // as asked for
     SDL_Rect source{0, 0, 0, 0};
     bool opaque = false;
     long last_used = 0;
+    long last_frame = 0;  // the frame it was last drawn in
   };
   struct Entry {
     std::vector<Raster> rasters;  // each of another size
@@ -51,11 +61,16 @@ class TextureCache {
   static Raster* Nearest(Entry& entry, SDL_Point size);
   static bool NeedsRaster(Entry& entry, const Raster& nearest, SDL_Point size);
   Raster* Load(TextureId id, Entry& entry, SDL_Point size);
+  // The file rasterised at `size` in the output's format; null, logged, when it cannot be.
+  SDL_Surface* Rasterise(const TextureRegistry::Entry& file, bool vector, SDL_Point size);
+  SDL_Texture* Flipped(TextureId id, Raster& raster, int flip);
+  static void Destroy(Raster& raster);
 
   SDL_Renderer* renderer_;
   Uint32 format_;
   std::vector<Entry> entries_;  // by id - 1
   long draws_ = 0;
+  long frame_ = 0;
   long rasterised_ = 0;
 };
 

@@ -55,6 +55,49 @@ TEST_F(TextureCacheTest, SvgIsRasterisedAtTheSizeItKeeps) {
   EXPECT_EQ(size_for({200, 100}).x, 200) << "a large change is rasterised at once";
 }
 
+// A scene left behind gives its rasters back a few seconds later; what is still drawn stays.
+TEST_F(TextureCacheTest, RastersNotDrawnForSecondsAreDroppedAndMadeAgainWhenShown) {
+  auto square = [&](const char* name) {
+    return TextureRegistry::Add(
+        Write(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                    R"(<rect width="10" height="10" fill="#00ff00"/></svg>)"),
+        {10, 10});
+  };
+  const TextureId shown = square("shown.svg"), left = square("left.svg");
+  cache.Get(shown, {10, 10});
+  cache.Get(left, {10, 10});
+  const long made = cache.Rasterised();
+  for (long frame = 1; frame <= 600; ++frame) {
+    cache.Sweep(frame);
+    cache.Get(shown, {10, 10});
+  }
+  EXPECT_EQ(cache.Rasterised(), made) << "the sprite drawn every frame kept its raster";
+  ASSERT_TRUE(cache.Get(left, {10, 10}));
+  EXPECT_EQ(cache.Rasterised(), made + 1) << "the one left behind was dropped and made again";
+}
+
+// A mirrored sprite is a copy of its raster mirrored once, not mirrored at every draw.
+TEST_F(TextureCacheTest, MirroredSpriteHasItsOwnRasterMadeOnce) {
+  const TextureId id = TextureRegistry::Add(
+      Write("half.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)"
+                        R"(<rect width="8" height="16" fill="#ff0000"/></svg>)"),
+      {16, 16});
+  auto left_column_red = [&](int flip) {
+    SDL_Texture* texture = cache.Get(id, {16, 16}, flip)->texture;
+    const SDL_Rect whole{0, 0, 16, 16};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(target.Renderer(), texture, nullptr, &whole);
+    SDL_RenderPresent(target.Renderer());
+    return target.Read().At(0, 0).r > 200;
+  };
+  EXPECT_TRUE(left_column_red(SDL_FLIP_NONE));
+  const long made = cache.Rasterised();
+  EXPECT_FALSE(left_column_red(SDL_FLIP_HORIZONTAL));
+  EXPECT_FALSE(left_column_red(SDL_FLIP_HORIZONTAL));
+  EXPECT_EQ(cache.Rasterised(), made + 1);
+  EXPECT_TRUE(left_column_red(SDL_FLIP_VERTICAL));
+}
+
 // One picture shown in two places at different sizes keeps a raster for each, instead of
 // rasterising again at every draw.
 TEST_F(TextureCacheTest, ASpriteShownAtTwoSizesKeepsBoth) {
