@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace TOLM::ADS::Core {
 
@@ -12,6 +13,12 @@ struct AdSize {
   static constexpr AdSize Standard_banner_320x50() { return {320, 50}; }
   static constexpr AdSize Adaptive_banner() { return {-1, -1}; }
   bool operator==(const AdSize&) const = default;
+
+  std::string ToString() const {
+    if (*this == Smart_banner()) return "(Smart size)";
+    if (*this == Adaptive_banner()) return "(Adaptive size)";
+    return "(" + std::to_string(w) + " : " + std::to_string(h) + ")";
+  }
 };
 
 }  // namespace TOLM::ADS::Core

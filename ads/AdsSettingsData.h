@@ -41,6 +41,18 @@ struct AdsSettingsData {
   std::uint8_t loadingMode = static_cast<std::uint8_t>(LoadingManagerMode::Optimal);
   AdSizeName banner_size = AdSizeName::Standard;
 
+  // Local only: a downloaded document never changes these.
+  // Base address of the ads-settings server (https only); empty: no download.
+  std::string remote_url;
+  // Checked by the server in the request's hash; never logged.
+  std::string request_salt;
+  // Real seconds a scene switch waits for a shown advertisement to report closed.
+  float show_close_timeout = 10.0f;
+  // The desktop mediation also fills its waterfalls with the test network "Dummy".
+  bool use_dummy_ads = false;
+  // Desktop runs of the Android paths: the acted-out SDK fills every request.
+  bool fake_sdk_fill = false;
+
   // The starting point of a downloaded document: undefined wherever the format has an undefined.
   static AdsSettingsData EmptyForOverwrite() {
     AdsSettingsData data;

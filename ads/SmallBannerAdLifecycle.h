@@ -1,21 +1,28 @@
 #pragma once
-#include <optional>
-
-#include "ads/AdPosition.h"
-#include "ads/AdSize.h"
+#include "ads/BaseBannerLifecycle.h"
 
 namespace TOLM::ADS::Core {
 
-// Decides, scene by scene, whether the small banner is shown and where. What scenes may ask of
-// it before the ads manager exists: a one-shot override for the next show.
-class SmallBannerAdLifecycle {
+// The banner lifecycle over the ads facade. Only the registered one can show the banner.
+class SmallBannerAdLifecycle : public BaseBannerLifecycle {
  public:
-  virtual ~SmallBannerAdLifecycle() = default;
-  // `visible` absent leaves the decision to the lifecycle.
-  virtual void OverrideSettings(std::optional<bool> visible, AdPosition position, AdSize size) = 0;
+  SmallBannerAdLifecycle();
+  ~SmallBannerAdLifecycle() override;
+
+  // Becomes the registered lifecycle and the fade's receiver, in place of the previous one.
+  void Register();
+
+  bool IsVisibleOnScene(const std::string&) const override { return true; }
+  // A smart size is stored as the standard one; a change moves the banner.
+  bool Refresh(AdPosition position, AdSize size) override;
+
+ protected:
+  bool InternalShow() override;
+  void InternalHide() override;
+  bool IsInternalEnabled() const override;
 };
 
-// The lifecycle the ads manager registered, or none (not owned).
+// The lifecycle registered now, or none (not owned).
 class BannerLifecycleRegistry {
  public:
   static SmallBannerAdLifecycle* smallBannerLifecycle() { return lifecycle_; }

@@ -5,7 +5,9 @@
 #include "app/ProgressReport.h"
 #include "audio/PlayingSoundsReport.h"
 #include "localization/LocalizationReport.h"
+#include "scenes/AdsReport.h"
 #include "scenes/LoaderReport.h"
+#include "services/ServicesReport.h"
 #include "ui/PanelsReport.h"
 #include "ui/PauseReport.h"
 
@@ -18,5 +20,7 @@ RunReport MakeGameReport() {
       [](nlohmann::json& r) { r["playing_sounds"] = TOLM::Audio::PlayingSoundsReport(); });
   report.AddContributor(&AddProgressReport);
   report.AddContributor(&TOLM::Localization::AddLocalizationReport);
+  report.AddContributor(&TOLM::AddServicesReport);
+  report.AddContributor(&TOLM::SceneManagement::AddAdsReport);
   return report;
 }

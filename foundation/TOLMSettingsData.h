@@ -61,6 +61,10 @@ struct TOLMSettingsData {
   // The maker's dynamic-link host is link_host_prefix + store id + link_host_suffix.
   std::string link_host_prefix = "https://tolm";
   std::string link_host_suffix = ".links.example";
+  // Where the store's application page is read for the version check; "" turns the check off.
+  std::string store_page_host = "https://play.google.com";
+  // The https endpoint that takes batches of analytics events; "" keeps them unsent.
+  std::string analytics_endpoint_url;
 
   // The 32 ASCII characters of EncryptionTool's AES-256 key. Empty unless the record sets it,
   // so that no key is built into the program.
@@ -116,6 +120,8 @@ struct Engine::JsonFields<TOLM::TOLMSettingsData> {
       JsonField{"android_store_url", &S::android_store_url},
       JsonField{"link_host_prefix", &S::link_host_prefix},
       JsonField{"link_host_suffix", &S::link_host_suffix},
+      JsonField{"store_page_host", &S::store_page_host},
+      JsonField{"analytics_endpoint_url", &S::analytics_endpoint_url},
       JsonField{"encryption_key", &S::encryption_key},
   };
 };

@@ -1,9 +1,11 @@
 #include "game/GameSetup.h"
+#include "services/ui/UpdateOffer.h"
 
 #include "audio/AudioStartup.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/FoundationStartup.h"
 #include "foundation/FoundationTemplates.h"
+#include "game/ads/GameAds.h"
 #include "game/common/DialogUi.h"
 #include "game/map/MapSlide.h"
 #include "game/progress/AppData.h"
@@ -15,9 +17,9 @@
 #include "game/scenes/JumpRopeScene.h"
 #include "game/scenes/KickBoxingScene.h"
 #include "game/scenes/MainMenu.h"
-#include "game/scenes/RateMeScene.h"
 #include "game/scenes/MapScene.h"
 #include "game/scenes/ObstaclesRunningScene.h"
+#include "game/scenes/RateMeScene.h"
 #include "game/scenes/RunningScene.h"
 #include "game/scenes/SecondCutScene.h"
 #include "game/scenes/TireRunningScene.h"
@@ -26,6 +28,7 @@
 #include "game/shell/ShellTemplates.h"
 #include "localization/InitLocalization.h"
 #include "scenes/SceneStartup.h"
+#include "services/ServicesStartup.h"
 #include "ui/UiStartup.h"
 #include "ui/UiTemplates.h"
 
@@ -41,6 +44,9 @@ void SetUpGame(Engine::Runtime& runtime) {
   TOLM::RegisterUiStartup();
   TOLM::RegisterUiTemplates();
   DialogUi::RegisterTemplates();
+  TOLM::UpdateOffer::RegisterStartup();
+  TOLM::RegisterServicesStartup();
+  RegisterGameAds();
   RegisterShellTemplates();
   runtime.Scenes().Register(InitScene::kName, &InitScene::Build);
   runtime.Scenes().Register(MainMenu::kName, &MainMenu::Build);

@@ -68,6 +68,37 @@ LoadableObject& LoadableObject::LoadForNextScene() {
   return *this;
 }
 
+LoadableObject& LoadableObject::SetNecessaryFor(std::set<std::string> scenes) {
+  if (is_done_) return *this;
+  if (SceneLoaderBase::IsLoadingLevel() && Needs(scenes, SceneLoaderBase::GetTargetSceneName())) {
+    SceneLoaderBase::AddLoadable(shared_from_this());
+    SceneLoaderBase::RemoveOffer(AsOffer());
+  } else {
+    SceneLoaderBase::AddOffer(AsOffer());  // once: the list keeps no duplicates
+  }
+  dependent_scenes = std::move(scenes);
+  return *this;
+}
+
+LoadableObject& LoadableObject::ClearNecessaryAll() {
+  if (is_done_) return *this;
+  SceneLoaderBase::RemoveOffer(AsOffer());
+  SceneLoaderBase::RemoveLoadable(shared_from_this());
+  dependent_scenes.reset();
+  return *this;
+}
+
+OfferReply LoadableObject::TryShow(const std::string& current, const std::string& target) {
+  if (target != current && dependent_scenes && Needs(*dependent_scenes, target))
+    SceneLoaderBase::AddLoadable(shared_from_this());
+  return OfferReply::Skipped;
+}
+
+const std::set<std::string>& LoadableObject::ScenesList() const {
+  static const std::set<std::string> kNone;
+  return dependent_scenes ? *dependent_scenes : kNone;
+}
+
 LoadableObject& LoadableObject::LoadOnZeroScene() {
   if (is_done_) {
     Engine::Log::Error("LoadableObject already loaded, but you try call LoadOnZeroScene().");

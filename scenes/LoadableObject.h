@@ -1,16 +1,22 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "engine/routine/Routine.h"
 #include "scenes/ILoadable.h"
+#include "scenes/ISceneOffer.h"
 
 namespace TOLM::SceneManagement {
 
 // Content with a loading routine of its own: loaded at once, or handed to the scene loader so
-// that the next switch waits for it. Made with std::make_shared (its routines keep it alive).
-class LoadableObject : public ILoadable, public std::enable_shared_from_this<LoadableObject> {
+// that the next switch waits for it; as an offer, every switch into one of its dependent scenes
+// waits for it. Made with std::make_shared (its routines keep it alive).
+class LoadableObject : public ILoadable,
+                       public ISceneOffer,
+                       public std::enable_shared_from_this<LoadableObject> {
  public:
   class LoadableEnumerator;
   class WaitUntilDone;
@@ -35,6 +41,19 @@ class LoadableObject : public ILoadable, public std::enable_shared_from_this<Loa
   LoadableObject& SetNecessaryAll() { return LoadForNextScene(); }
   // Loads at once, except in the start scene, where the switch to the first scene loads it.
   LoadableObject& LoadOnZeroScene();
+  // Every switch into one of `scenes` (any switch when empty) waits for this content.
+  LoadableObject& SetNecessaryFor(std::set<std::string> scenes);
+  LoadableObject& ClearNecessaryAll();
+
+  // As an offer.
+  bool IsEmpty() override { return false; }
+  bool IsValid() override { return !is_done_ && dependent_scenes.has_value(); }
+  int priority() const override { return 40; }
+  OfferReply TryShow(const std::string& current, const std::string& target) override;
+  const std::set<std::string>& ScenesList() const override;
+  std::optional<std::string> OfferScene() const override { return std::nullopt; }
+
+  std::optional<std::set<std::string>> dependent_scenes;
 
   // An absolute, well-formed https address.
   bool IsValidURL() const;
@@ -51,6 +70,10 @@ class LoadableObject : public ILoadable, public std::enable_shared_from_this<Loa
  private:
   struct StartedWhileRunning;
   static Engine::Routine DefaultLoader(std::shared_ptr<LoadableObject> self);
+  bool Needs(const std::set<std::string>& scenes, const std::string& target) const {
+    return scenes.empty() || scenes.contains(target);
+  }
+  std::shared_ptr<ISceneOffer> AsOffer() { return shared_from_this(); }
 
   std::string identifier_;
   bool is_done_ = false;

@@ -1,5 +1,6 @@
 #include "scenes/SceneLoader.h"
 
+#include "ads/AdsManager.h"
 #include "ads/SmallBannerAdLifecycle.h"
 
 #include "engine/scene/SceneManager.h"
@@ -16,6 +17,14 @@ SceneLoader::Handler SceneLoader::SwitchToScene(Scenes target, float fade_durati
 SceneLoader::Handler SceneLoader::SwitchToScene(Scenes target, TransitionMethod method,
                                                 float fade_duration, Engine::LoadSceneMode mode) {
   return SwitchToScene(SceneName(target), method, fade_duration, mode);
+}
+
+SceneLoader::Handler SceneLoader::SimulateTransition(Callback on_screen_obscured, bool show_ads,
+                                                     float override_duration) {
+  Callback ads;
+  if (show_ads) ads = [] { AdsManager::ShowInterstitial(false); };
+  return SceneLoaderBase::SimulateTransition(std::move(on_screen_obscured), std::move(ads),
+                                             override_duration);
 }
 
 void SceneLoader::OverrideBannerSettings(std::optional<bool> visible,

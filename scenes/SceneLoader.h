@@ -13,12 +13,18 @@ namespace TOLM {
 // active scene changed.
 class SceneLoader : public SceneManagement::SceneLoaderBase {
  public:
+  using SceneManagement::SceneLoaderBase::SimulateTransition;
   using SceneManagement::SceneLoaderBase::SwitchToScene;
 
   static Handler SwitchToScene(Scenes target, float fade_duration = -1,
                                Engine::LoadSceneMode mode = Engine::LoadSceneMode::Single);
   static Handler SwitchToScene(Scenes target, TransitionMethod method, float fade_duration = -1,
                                Engine::LoadSceneMode mode = Engine::LoadSceneMode::Single);
+
+  // `show_ads`: the ads manager's interstitial is asked for while the screen is dark, and the
+  // reveal waits for it to close.
+  static Handler SimulateTransition(Callback on_screen_obscured, bool show_ads = true,
+                                    float override_duration = -1);
 
   // None for scenes outside the enumeration.
   static Scenes GetCurrentScene();

@@ -27,6 +27,9 @@ std::optional<std::string> SceneLoaderBase::suspended_scene_;
 std::vector<std::shared_ptr<ILoadable>> SceneLoaderBase::loaddable_list_;
 SafeEvent<> SceneLoaderBase::screenObscured_;
 Engine::Event<float> SceneLoaderBase::load_progress_;
+std::optional<std::vector<SceneLoaderBase::Offer>> SceneLoaderBase::offers_list_;
+std::vector<SceneLoaderBase::OfferClass> SceneLoaderBase::offer_classes_;
+std::map<std::string, SceneLoaderBase::OfferCount> SceneLoaderBase::offer_counts_;
 const Engine::RunState::Registration kRunState{Engine::RunLayer::Scenes, "SceneLoaderBase",
                                                &SceneLoaderBase::EndRun};
 
@@ -154,18 +157,114 @@ void SceneLoaderBase::ChangeLoadProgress(float value) {
 
 // --- offers ------------------------------------------------------------------------------
 
-// The between-scene offers are not part of the game yet: the list is empty, so the check
-// answers as it does for an empty list and the switch goes on.
-OfferReply SceneLoaderBase::CheckAllOffers(const std::string& /*current_scene*/,
-                                           const std::string& /*target_scene*/) {
-  LogMessage("Check Scene Offers skipped, offers not found");
+void SceneLoaderBase::SetSceneOfferClasses(std::vector<OfferClass> classes) {
+  offer_classes_ = std::move(classes);
+}
+
+std::vector<SceneLoaderBase::Offer>& SceneLoaderBase::OffersList() {
+  if (!offers_list_) InitializeSceneOffers();
+  return *offers_list_;
+}
+
+const std::vector<SceneLoaderBase::Offer>& SceneLoaderBase::Offers() {
+  return OffersList();
+}
+
+std::string SceneLoaderBase::OfferName(const ISceneOffer& offer) {
+  return ShortTypeName(typeid(offer)) + ":" + offer.OfferScene().value_or("");
+}
+
+void SceneLoaderBase::SortOffers() {
+  std::sort(offers_list_->begin(), offers_list_->end(),
+            [](const Offer& a, const Offer& b) { return a->priority() < b->priority(); });
+}
+
+void SceneLoaderBase::InitializeSceneOffers() {
+  offers_list_.emplace();
+  offers_list_->reserve(4);
+  for (const OfferClass& make : offer_classes_) {
+    try {
+      if (Offer offer = make ? make() : nullptr; offer && !offer->IsEmpty())
+        offers_list_->push_back(std::move(offer));
+    } catch (...) {
+      LogException(std::current_exception(), "SceneLoader ► create offer");
+    }
+  }
+  if (!offers_list_->empty()) SortOffers();
+  LogMessage("Initialize Scene Offers count: " + std::to_string(offers_list_->size()));
+}
+
+void SceneLoaderBase::AddOffer(Offer offer) {
+  if (!offer || offer->IsEmpty()) return;
+  std::vector<Offer>& list = OffersList();
+  if (std::find(list.begin(), list.end(), offer) != list.end()) return;
+  list.push_back(offer);
+  SortOffers();
+  LogMessage("Add Scene Offer: " + OfferName(*offer));
+}
+
+void SceneLoaderBase::RemoveOffer(const Offer& offer) {
+  if (!offer) return;
+  LogMessage("Remove Scene Offer: " + OfferName(*offer));
+  std::erase(OffersList(), offer);
+}
+
+void SceneLoaderBase::Count(const ISceneOffer& offer, OfferReply reply) {
+  OfferCount& count = offer_counts_[ShortTypeName(typeid(offer))];
+  ++count.asked;
+  if (reply == OfferReply::Skipped) ++count.skipped;
+  if (reply == OfferReply::ShownNoAds) ++count.shown_no_ads;
+  if (reply == OfferReply::ShowWithAds) ++count.show_with_ads;
+}
+
+OfferReply SceneLoaderBase::CheckAllOffers(const std::string& current, const std::string& target) {
+  // Copies: a redirect changes the switch's target, which the caller may have passed.
+  const std::string current_scene = current;
+  const std::string target_scene = target;
+  std::vector<Offer>& list = OffersList();
+  if (list.empty()) {
+    LogMessage("Check Scene Offers skipped, offers not found");
+    suspended_scene_.reset();
+    ContinueLaodSceneAfterOffers();
+    return OfferReply::Skipped;
+  }
+  LogMessage("Check Scene Offers found: " + std::to_string(list.size()));
+  // A copy: an offer may add or remove offers while it is asked.
+  const std::vector<Offer> snapshot = list;
+  for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+    const Offer& offer = *it;
+    if (!offer->IsValid()) {
+      LogMessage("Check Scene Offers removed invalid: " + OfferName(*offer));
+      std::erase(list, offer);
+      continue;
+    }
+    OfferReply reply = OfferReply::Skipped;
+    try {
+      reply = offer->TryShow(current_scene, target_scene);
+    } catch (...) {
+      LogException(std::current_exception(), "SceneLoader ► offer");
+    }
+    Count(*offer, reply);
+    if (reply == OfferReply::ShownNoAds) {
+      LogMessage("Scene Offer redirect to " + GetTargetSceneName() + ": " + OfferName(*offer));
+      suspended_scene_ = target_scene;
+      ContinueLaodSceneAfterOffers();
+      return reply;
+    }
+    if (reply == OfferReply::ShowWithAds) {
+      suspended_scene_.reset();
+      LogMessage("Scene Offer Shown with Ads: " + OfferName(*offer));
+      return reply;
+    }
+  }
   suspended_scene_.reset();
   ContinueLaodSceneAfterOffers();
   return OfferReply::Skipped;
 }
 
-// With no offers, no scene is an offer's own scene.
 bool SceneLoaderBase::TrySetPreviousSceneName(const std::string& scene) {
+  for (const Offer& offer : OffersList())
+    if (offer->OfferScene() == scene) return false;
   previous_scene_ = scene;
   return true;
 }
@@ -243,6 +342,9 @@ void SceneLoaderBase::EndRun() {
   loaddable_list_.clear();
   screenObscured_.Clear();
   load_progress_.Clear();
+  offers_list_.reset();
+  offer_classes_.clear();
+  offer_counts_.clear();
 }
 
 }  // namespace TOLM::SceneManagement

@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 #include "foundation/SafeEvent.h"
 #include "foundation/TransitionMethod.h"
 #include "scenes/ILoadable.h"
+#include "scenes/ISceneOffer.h"
 #include "scenes/OfferReply.h"
 
 namespace TOLM::SceneManagement {
@@ -60,6 +63,29 @@ class SceneLoaderBase {
   static void OnScreenObscured(SafeEvent<>::Handler handler, bool subscribe = true);
   static void OnLoadProgressChange(Engine::Delegate<void(float)> handler, bool subscribe = true);
 
+  using Offer = std::shared_ptr<ISceneOffer>;
+  using OfferClass = std::function<Offer()>;
+  // How often an offer was asked during the run, and what it answered.
+  struct OfferCount {
+    int asked = 0;
+    int skipped = 0;
+    int shown_no_ads = 0;
+    int show_with_ads = 0;
+  };
+
+  // The game's offer classes, an explicit list that InitializeSceneOffers makes one of each.
+  static void SetSceneOfferClasses(std::vector<OfferClass> classes);
+  static void InitializeSceneOffers();
+  static void AddOffer(Offer offer);
+  static void RemoveOffer(const Offer& offer);
+  template <class T>
+  static void RemoveOffers();
+  template <class T>
+  static std::shared_ptr<T> FindOffer();
+  // Lowest priority first; the check walks it from the end.
+  static const std::vector<Offer>& Offers();
+  // Per offer kind.
+  static const std::map<std::string, OfferCount>& OfferCounts() { return offer_counts_; }
   static OfferReply CheckAllOffers(const std::string& current_scene,
                                    const std::string& target_scene);
   static bool TrySetPreviousSceneName(const std::string& scene);
@@ -88,6 +114,14 @@ class SceneLoaderBase {
 
  private:
   static void SwithToFirstScene();
+  static std::vector<Offer>& OffersList();
+  static void SortOffers();
+  static std::string OfferName(const ISceneOffer& offer);
+  static void Count(const ISceneOffer& offer, OfferReply reply);
+
+  static std::optional<std::vector<Offer>> offers_list_;
+  static std::vector<OfferClass> offer_classes_;
+  static std::map<std::string, OfferCount> offer_counts_;
 
   static Handler transition_handler_;
   static std::string previous_scene_;
@@ -96,6 +130,21 @@ class SceneLoaderBase {
   static SafeEvent<> screenObscured_;
   static Engine::Event<float> load_progress_;
 };
+
+template <class T>
+void SceneLoaderBase::RemoveOffers() {
+  std::vector<Offer> found;
+  for (const Offer& offer : OffersList())
+    if (std::dynamic_pointer_cast<T>(offer)) found.push_back(offer);
+  for (const Offer& offer : found) RemoveOffer(offer);
+}
+
+template <class T>
+std::shared_ptr<T> SceneLoaderBase::FindOffer() {
+  for (const Offer& offer : OffersList())
+    if (auto typed = std::dynamic_pointer_cast<T>(offer)) return typed;
+  return nullptr;
+}
 
 template <class T>
 std::shared_ptr<T> SceneLoaderBase::FindLoadable() {

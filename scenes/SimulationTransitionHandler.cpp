@@ -33,6 +33,7 @@ void SimulationTransitionHandler::OnScreenDark() {
 void SimulationTransitionHandler::ShowAds() {
   try {
     show_ads();
+    if (IsRunning() && !loadAction) HoldForAdvertisement();
   } catch (...) {
     LogException(std::current_exception(), "SceneLoader ► Show Ads");
     ContinueLoad();

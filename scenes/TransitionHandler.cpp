@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "ads/AdsInterop.h"
+#include "ads/AdsSettings.h"
+#include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/NextFrameCall.h"
 #include "foundation/RoutineHandler.h"
@@ -97,10 +99,30 @@ void TransitionHandler::ScreenObscured() {
 
 OfferReply TransitionHandler::CheckAllOffers(const std::string& current_scene) {
   // The advertisement's closed event continues the switch.
-  if (ADS::Core::AdsInterop::IsFullScreenAdShown()) return OfferReply::Skipped;
+  if (ADS::Core::AdsInterop::IsFullScreenAdShown()) {
+    HoldForAdvertisement();
+    return OfferReply::Skipped;
+  }
   const OfferReply reply = SceneLoaderBase::CheckAllOffers(current_scene, target_scene);
   SceneLoaderBase::TrySetPreviousSceneName(current_scene);
+  if (reply == OfferReply::ShowWithAds) HoldForAdvertisement();
   return reply;
+}
+
+void TransitionHandler::HoldForAdvertisement() {
+  RoutineHandler::Start(ReleaseAfter(weak_from_this(), ADS::AdsSettings::GetShowCloseTimeout()));
+}
+
+Engine::Routine TransitionHandler::ReleaseAfter(std::weak_ptr<TransitionHandler> handler,
+                                                float seconds) {
+  co_yield Engine::Wait::RealSeconds(seconds);
+  const std::shared_ptr<TransitionHandler> self = handler.lock();
+  if (!self || !self->IsRunning() || self->loadAction) co_return;
+  // The advertisement may still be up: its own close clears the facade's flags.
+  Engine::Log::Warning("SceneLoader ► No advertisement closed within " +
+                       std::to_string(static_cast<int>(seconds)) +
+                       " s of real time; the switch to " + self->target_scene + " goes on");
+  self->ContinueLoad();
 }
 
 void TransitionHandler::ContinueLoad() {

@@ -58,6 +58,9 @@ class TransitionHandler : public std::enable_shared_from_this<TransitionHandler>
   virtual Engine::Routine LoadAction() = 0;
   // Once the screen is dark.
   virtual void OnScreenDark() = 0;
+  // The switch waits for an advertisement's closed event, for at most the ads settings'
+  // time-out of real time; then it goes on with a warning.
+  void HoldForAdvertisement();
 
   // The accepted switch that has not ended; stale handlers (stopped, or from an ended run) act
   // on nothing.
@@ -75,6 +78,7 @@ class TransitionHandler : public std::enable_shared_from_this<TransitionHandler>
  private:
   void ScheduleStart();
   static Engine::Routine KeepAlive(std::shared_ptr<TransitionHandler> self, Engine::Routine body);
+  static Engine::Routine ReleaseAfter(std::weak_ptr<TransitionHandler> handler, float seconds);
   std::shared_ptr<Engine::SceneOperation> StartLoad(Engine::LoadSceneMode mode);
   bool HasArrived(Engine::LoadSceneMode mode) const;
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/format/EnumNames.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/SystemInfo.h"
 #include "engine/runtime/RunState.h"
 #include "engine/time/Time.h"
 #include "foundation/ConstSettings.h"
@@ -13,6 +13,7 @@
 #include "foundation/LogException.h"
 #include "foundation/OrderedViewsManager.h"
 #include "foundation/ServiceContainer.h"
+#include "foundation/TextLookup.h"
 #include "ui/PointerClickHandler.h"
 
 namespace TOLM {
@@ -39,13 +40,14 @@ constexpr LanguageText kPleaseWait[] = {
     {"Spanish", "Por favor espera"},
 };
 
-// Until localization joins, the device's language stands for the game's.
+// The game's language, which a child may have chosen over the device's.
 bool IsRussian() {
-  return Engine::SystemInfo::Language() == "Russian";
+  return TextLookup::Language() == Localization::Language::Russian;
 }
 
 std::string PleaseWaitText() {
-  const std::string language = Engine::SystemInfo::Language();
+  const std::string_view language =
+      Engine::EnumNames<Localization::Language>::ToString(TextLookup::Language());
   for (const LanguageText& entry : kPleaseWait)
     if (language == entry.language) return entry.text;
   return "Please wait";

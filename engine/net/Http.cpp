@@ -20,6 +20,14 @@ std::shared_ptr<HttpRequest> Http::Get(std::string url, double timeout_seconds) 
   return request;
 }
 
+std::shared_ptr<HttpRequest> Http::Post(std::string url, std::string body, std::string content_type,
+                                        double timeout_seconds) {
+  auto request = std::make_shared<HttpRequest>(std::move(url), timeout_seconds);
+  request->SetBody(std::move(body), std::move(content_type));
+  Current()->Start(request);
+  return request;
+}
+
 void Http::Update() {
   Current()->Update();
 }

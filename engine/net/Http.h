@@ -13,6 +13,8 @@ class Http {
  public:
   // timeout_seconds <= 0 takes the transport's default time-out (HttpLimits).
   static std::shared_ptr<HttpRequest> Get(std::string url, double timeout_seconds = 0);
+  static std::shared_ptr<HttpRequest> Post(std::string url, std::string body,
+                                           std::string content_type, double timeout_seconds = 0);
   static void Update();
   // nullptr puts back the transport that fails every request.
   static void SetTransport(std::shared_ptr<HttpTransport> transport);

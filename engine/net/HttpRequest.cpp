@@ -8,6 +8,12 @@ namespace Engine {
 HttpRequest::HttpRequest(std::string url, double timeout_seconds)
     : url_(std::move(url)), timeout_seconds_(timeout_seconds) {}
 
+void HttpRequest::SetBody(std::string body, std::string content_type) {
+  post_ = true;
+  body_ = std::move(body);
+  content_type_ = std::move(content_type);
+}
+
 float HttpRequest::Progress() const {
   if (done_) return 1.0f;
   if (content_length_ == 0) return 0.0f;

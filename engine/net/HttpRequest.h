@@ -14,6 +14,12 @@ class HttpRequest {
   const std::string& Url() const { return url_; }
   double TimeoutSeconds() const { return timeout_seconds_; }
 
+  // A request with a body is sent as a POST; set it before the request starts.
+  void SetBody(std::string body, std::string content_type);
+  bool IsPost() const { return post_; }
+  const std::string& Body() const { return body_; }
+  const std::string& ContentType() const { return content_type_; }
+
   bool IsDone() const { return done_; }
   bool IsDisposed() const { return disposed_; }
   // No connection, name not resolved, time-out, disposed.
@@ -45,6 +51,9 @@ class HttpRequest {
  private:
   std::string url_;
   double timeout_seconds_;
+  bool post_ = false;
+  std::string body_;
+  std::string content_type_;
   bool done_ = false;
   bool disposed_ = false;
   bool network_error_ = false;

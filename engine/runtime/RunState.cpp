@@ -16,8 +16,8 @@ struct Entry {
   RunState::Reset reset;
 };
 
-constexpr std::array<const char*, 8> kLayerNames = {"Game", "Localization", "Audio",      "Scenes",
-                                                    "Ui",   "Ads",          "Foundation", "Engine"};
+constexpr std::array<const char*, 9> kLayerNames = {
+    "Game", "Localization", "Audio", "Scenes", "Ui", "Ads", "Services", "Foundation", "Engine"};
 
 // Built on first use, as registrations arrive while other files are still being initialised.
 std::vector<Entry>& Entries() {

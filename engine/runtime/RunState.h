@@ -9,7 +9,7 @@ namespace Engine {
 // run: from the top of the tree down, so a layer lets go of the events of the layers below before
 // those layers clear them, and the engine's own state goes last, once nothing above touches it.
 // Within a layer they run in the order of their names, however the program was linked.
-enum class RunLayer { Game, Localization, Audio, Scenes, Ui, Ads, Foundation, Engine };
+enum class RunLayer { Game, Localization, Audio, Scenes, Ui, Ads, Services, Foundation, Engine };
 
 // The one list of state that is global for a run: static facades, event lists, queues and caches
 // that must not leak from one run into the next. Each owner registers its reset once, beside the

@@ -21,6 +21,7 @@
 #include "engine/platform/Network.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/ScreenCapture.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/runtime/RunState.h"
 #include "engine/runtime/StartupInitializers.h"
@@ -58,6 +59,7 @@ void RegisterEngineRunState() {
   add("RemoteConfig", [] { RemoteConfig::InstallDefault(); });
   add("Resources", &Resources::Reset);
   add("Screen", &Screen::Reset);
+  add("ScreenCapture", &ScreenCapture::Reset);
   add("SystemInfo", &SystemInfo::Reset);
   add("TextInput", &TextInput::BeginFrame);
   add("Time", &Time::Reset);

@@ -160,7 +160,9 @@ void Autoplayer::Start() {
   // The finger's events reach the engine where a device's would: before the frame's steps.
   Engine::Runtime::Current().AddHook(Engine::Runtime::Hook::FrameStart,
                                      [self = Engine::Ref<Autoplayer>(this)] {
-                                       if (self) self->finger_.Deliver();
+                                       if (!self) return;
+                                       self->finger_.Deliver();
+                                       self->ad_closer_.Step();
                                      });
   Engine::StartRoutine(*this, Play());
 }

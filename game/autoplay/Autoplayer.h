@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
+#include "game/autoplay/AdCloser.h"
 #include "game/autoplay/AutoplayRecord.h"
 #include "game/autoplay/Gestures.h"
 #include "game/autoplay/VirtualFinger.h"
@@ -78,5 +79,6 @@ class Autoplayer : public Engine::Component {
   AutoplayRecord::Result result_;
   std::vector<GameScenes> played_;  // games played by a pilot in this run, first plays in order
   VirtualFinger finger_;
+  AdCloser ad_closer_;
   Gestures gestures_{finger_, [this](const std::string& why) { Fail(why); }};
 };

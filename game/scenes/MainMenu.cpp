@@ -15,6 +15,7 @@
 #include "game/menu/FlumoMenuAnimator.h"
 #include "game/menu/GoToSceneMenu.h"
 #include "game/menu/MainMenuController.h"
+#include "game/scenes/DailyReminder.h"
 #include "ui/QuitMenu.h"
 
 namespace {
@@ -85,4 +86,5 @@ void MainMenu::Build() {
   AgeButton(canvas, "Age5Button", "MainMenu/button_age_5", "5+", {5.4f, -0.9f}, true);
   BuildQuitQuestion();
   LanguageUi::MenuChoice(canvas);
+  DailyReminder::Build();
 }

@@ -24,7 +24,7 @@ LAYERS = [
      "game/bonusgame", "game/cutscene2", "game/cutscene1", "game/map", "game/menu"],
     ["game/indicators"],
     ["game/shell"],
-    ["game/common", "game/progress"],
+    ["game/common", "game/progress", "game/ads"],
     # The maker's application layer: the testers' tools see all of it.
     ["debug"],
     ["localization"],
@@ -32,6 +32,8 @@ LAYERS = [
     ["scenes/rateme"],
     ["audio"],
     ["scenes"],
+    # What the platform services show through the UI kit.
+    ["services/ui"],
     ["ui"],
     # The ads manager picks one of these per platform; both sit on the facade and the settings.
     ["ads/mediation", "ads/android"],

@@ -35,6 +35,7 @@ CurlTransfer::CurlTransfer(CURLM* multi, std::shared_ptr<HttpRequest> request,
 CurlTransfer::~CurlTransfer() {
   if (attached_) curl_multi_remove_handle(multi_, easy_);
   curl_easy_cleanup(easy_);
+  curl_slist_free_all(headers_);
 }
 
 bool CurlTransfer::Configure(const CurlTransport::Settings& settings) {
@@ -59,6 +60,7 @@ bool CurlTransfer::Configure(const CurlTransport::Settings& settings) {
   set(CURLOPT_WRITEDATA, this);
   set(CURLOPT_PRIVATE, this);
   if (!settings.ca_bundle_path.empty()) set(CURLOPT_CAINFO, settings.ca_bundle_path.c_str());
+  if (request_->IsPost()) ConfigurePost(set);
   // An announced length over the cap ends the transfer before the body; Write catches the rest.
   const std::uint64_t widest = std::numeric_limits<curl_off_t>::max();
   set(CURLOPT_MAXFILESIZE_LARGE,
@@ -73,6 +75,16 @@ bool CurlTransfer::Configure(const CurlTransport::Settings& settings) {
     set(CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(limits_.low_speed_seconds)));
   }
   return ok;
+}
+
+template <class Set>
+void CurlTransfer::ConfigurePost(const Set& set) {
+  // The request owns the body for as long as this transfer lives, so curl need not copy it.
+  set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_->Body().size()));
+  set(CURLOPT_POSTFIELDS, request_->Body().c_str());
+  const std::string header = "Content-Type: " + request_->ContentType();
+  headers_ = curl_slist_append(headers_, header.c_str());
+  set(CURLOPT_HTTPHEADER, headers_);
 }
 
 std::size_t CurlTransfer::Write(char* data, std::size_t size, std::size_t count, void* self) {

@@ -28,6 +28,8 @@ class CurlTransfer {
 
  private:
   bool Configure(const CurlTransport::Settings& settings);
+  template <class Set>
+  void ConfigurePost(const Set& set);
   static std::size_t Write(char* data, std::size_t size, std::size_t count, void* self);
   std::string FailureText(CURLcode result) const;
   std::string TimeoutText() const;
@@ -39,6 +41,7 @@ class CurlTransfer {
   std::string body_;
   bool too_large_ = false;
   std::chrono::steady_clock::time_point started_;
+  curl_slist* headers_ = nullptr;
   char error_[CURL_ERROR_SIZE] = {};
   bool attached_ = false;
 };

@@ -9,7 +9,7 @@
 namespace Engine {
 
 // Real HTTP on the curl multi interface, driven from the frame loop without waiting.
-// Supports: GET over http and https only, redirects that keep the scheme, peer and host
+// Supports: GET and POST over http and https only, redirects that keep the scheme, peer and host
 // verification, a user agent, the limits of HttpLimits, downloaded/total bytes, cancel on
 // dispose.
 // Curl headers stay out of this file so callers above the backends can include it.

@@ -20,6 +20,7 @@
 #include "engine/log/Log.h"
 #include "engine/overlay/Overlay.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/ScreenCapture.h"
 #include "engine/render/DrawList.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
@@ -78,11 +79,19 @@ SdlBackend::SdlBackend(Runtime& runtime, SdlSettings settings)
       settings_(std::move(settings)),
       parts_(std::make_unique<Parts>(*this, runtime, settings_)) {
   ReportDpi(parts_->window.Window());
+  ScreenCapture::SetCapturer([this](const std::filesystem::path& file, int multiplier) {
+    RequestScreenshot(file, multiplier);
+  });
+  ScreenCapture::SetResizer([window = parts_->window.Window()](int width, int height) {
+    SDL_SetWindowSize(window, width, height);
+  });
   Attach();
 }
 
 SdlBackend::~SdlBackend() {
   Detach();
+  ScreenCapture::SetCapturer({});
+  ScreenCapture::SetResizer({});
 }
 
 long SdlBackend::Run(long frames, const std::function<bool()>& stop) {

@@ -22,7 +22,8 @@
 //      bottom left), keys by engine name, Escape and the Android back key as 27, typed text.
 //  [x] Overlay: Dear ImGui; presses on the overlay do not reach the game.
 //  [x] Screenshots: PNG of the rendered frame at a whole size multiplier; F12 saves one into
-//      the data folder. Works without a display (dummy or offscreen driver, software renderer).
+//      the data folder, and ScreenCapture's requests (with its window sizes) are served here.
+//      Works without a display (dummy or offscreen driver, software renderer).
 //  [x] URL opening: the system's browser, only when windows show on a display.
 //  [x] Locales: the system's preferred language, when the settings ask for it.
 //  [ ] HTTP: the transport the application installs (curl); Java bridge: none on desktop.

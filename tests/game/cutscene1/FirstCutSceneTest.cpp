@@ -74,8 +74,9 @@ class FirstCutSceneTest : public FirstCutSceneFixture {
 
 TEST_F(FirstCutSceneTest, EveryShotPlaysInOrderWithItsSoundsAndTheStoryEndsOnTheMap) {
   BannerSpy banner;
-  TOLM::ADS::Core::BannerLifecycleRegistry::Register(&banner);
   OpenStory();
+  // After the start-up, which registers the game's own lifecycle.
+  TOLM::ADS::Core::BannerLifecycleRegistry::Register(&banner);
   std::vector<Shot> shots{Holder().CurrentShot()};
   EXPECT_TRUE(Playing("Avtobus"));
   EXPECT_TRUE(MoveBus::moving);

@@ -1,0 +1,49 @@
+#include "game/ads/GameAds.h"
+
+#include <memory>
+
+#include "ads/AdsInterop.h"
+#include "ads/AdsManager.h"
+#include "ads/AdsSettings.h"
+#include "ads/android/AndroidClasses.h"
+#include "ads/android/FakeNativeAdsSdk.h"
+#include "ads/android/NativeAdsBridge.h"
+#include "engine/platform/FakeJavaBridge.h"
+#include "engine/runtime/StartupInitializers.h"
+#include "game/ads/SceneOffers.h"
+#include "game/ads/SmallBannerLifecycle.h"
+#include "scenes/SceneLoaderBase.h"
+
+namespace {
+
+using TOLM::SceneManagement::SceneLoaderBase;
+
+template <class T>
+SceneLoaderBase::Offer Make() {
+  return std::make_shared<T>();
+}
+
+// On a desktop run of the Android paths the Java side is the recording fake: it gets the SDK
+// acted out, filling every request when the Android settings ask for it.
+std::shared_ptr<TOLM::ADS::Core::IAdsManager> MakeNativeBridge() {
+  using namespace TOLM::ADS::Android;
+  Engine::JavaBridge& java = Engine::JavaBridge::Current();
+  if (auto* fake = dynamic_cast<Engine::FakeJavaBridge*>(&java);
+      fake && !fake->ClassExists(AndroidClasses::kBridge))
+    FakeNativeAdsSdk::Install(*fake, TOLM::ADS::AdsSettings::settings().fake_sdk_fill);
+  return std::make_shared<NativeAdsBridge>("", TOLM::ADS::Core::AdsInterop::GetEnabledAdTypes());
+}
+
+}  // namespace
+
+void RegisterGameAds() {
+  SceneLoaderBase::SetSceneOfferClasses(
+      {&Make<SleeplessSceneOffer>, &Make<RateMeOffer>, &Make<InterstitialAdsOffer>});
+  TOLM::AdsManager::SetNativeFactory(&MakeNativeBridge);
+  Engine::StartupInitializers::Register(Engine::StartupPhase::AfterSceneLoad,
+                                        "SmallBannerLifecycle.StaticAwake",
+                                        &TOLM::ADS::SmallBannerLifecycle::StaticAwake);
+  Engine::StartupInitializers::Register(Engine::StartupPhase::AfterSceneLoad,
+                                        "AdsManager.ForceInitialize",
+                                        &TOLM::AdsManager::ForceInitialize);
+}
