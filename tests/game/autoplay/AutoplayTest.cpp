@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/content/PrefsStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/GameSetup.h"
@@ -17,6 +20,7 @@
 #include "game/map/MapSlide.h"
 #include "game/progress/AppData.h"
 #include "scenes/SceneLoader.h"
+#include "scenes/rateme/RateMeModule.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -39,7 +43,10 @@ class StandInStory : public Engine::Component {
 
 class AutoplayTest : public ::testing::Test {
  protected:
-  AutoplayTest() {
+  // The platform is set before the start: the offers are made for it then.
+  explicit AutoplayTest(std::optional<Engine::RuntimePlatform> platform = std::nullopt) {
+    if (platform) harness.SetPlatform(*platform);
+    harness.SetReachability(Engine::NetworkReachability::LocalNetwork);
     SetUpGame(harness.GetRuntime());
     for (const TOLM::Scenes story : {TOLM::Scenes::FirstCutScene, TOLM::Scenes::SecondCutScene})
       harness.AddScene(TOLM::SceneName(story),
@@ -125,6 +132,43 @@ TEST_F(AutoplayTest, PlaysWeightLiftingWellFromAFreshInstallAndComesBackToTheMap
   EXPECT_EQ(result.age, 5);
   EXPECT_EQ(result.kkal, progress.GetBurntKkal() - 2800);
   EXPECT_EQ(result.stars, 5);
+}
+
+class AndroidAutoplayTest : public AutoplayTest {
+ protected:
+  AndroidAutoplayTest() : AutoplayTest(Engine::RuntimePlatform::Android) {}
+};
+
+// Leaving jump rope asks for a rating; the autoplayer taps the far-right star and rate at once,
+// inside the second after which that star would rate by itself.
+TEST_F(AndroidAutoplayTest, TheRateMeDialogueIsAnsweredOnceAndTheSwitchGoesOnToTheMap) {
+  using RateMePlugin::RateMeModule;
+  const AutoplayRecord& record = Play({GameScenes::JUMPING_ROPES, GameScenes::JUMPING_ROPES});
+  EXPECT_EQ(record.failure, "");
+  EXPECT_TRUE(record.finished);
+  EXPECT_EQ(record.levels_played.Items(),
+            (std::vector<std::string>{"JUMPING_ROPES", "JUMPING_ROPES"}));
+  EXPECT_EQ(harness.GetRuntime().SceneHistory(),
+            (std::vector<std::string>{"InitScene", "MainMenu", "MapScene", "JumpRopeScene",
+                                      "RateMeScene", "MapScene", "JumpRopeScene", "MapScene"}));
+  EXPECT_EQ(RateMeModule::ShownThisRun(), 1);
+  EXPECT_EQ(RateMeModule::PositiveCount(), 1);
+  EXPECT_EQ(Engine::PrefsStore::GetInt(RateMeModule::kPositiveKey), 1);
+  EXPECT_EQ(RateMeModule::NegativeCount() + RateMeModule::ClosedCount(), 0);
+  EXPECT_EQ(std::count_if(Engine::Application::OpenedUrls().begin(),
+                          Engine::Application::OpenedUrls().end(),
+                          [](const std::string& url) { return url.starts_with("market://"); }),
+            1)
+      << "the store page opened once";
+  EXPECT_EQ(RateMeModule::State(), RateMeModule::DialogState::Hided);
+}
+
+TEST_F(AutoplayTest, OnTheDesktopNoRatingIsAsked) {
+  const AutoplayRecord& record = Play({GameScenes::JUMPING_ROPES});
+  EXPECT_TRUE(record.finished);
+  const auto& history = harness.GetRuntime().SceneHistory();
+  EXPECT_EQ(std::count(history.begin(), history.end(), "RateMeScene"), 0);
+  EXPECT_EQ(RateMePlugin::RateMeModule::ShownThisRun(), 0);
 }
 
 TEST_F(AutoplayTest, TwoPlusTapsTheTwoPlusButtonAndRecordsEachGameWithItsAge) {
