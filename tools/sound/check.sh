@@ -74,17 +74,23 @@ Row() {
   fi
 }
 
+# One row per line: its English length and the shortest and longest of all voiced languages.
 VoiceTable() {
-  local header="| line |" rule="|---|" language name
-  for language in "${LANGUAGES[@]}"; do
-    header+=" $language (s) |"
-    rule+="---|"
-  done
-  printf '\n%s English text |\n%s---|\n' "$header" "$rule"
+  local name text language length short long
+  printf '\n| line | English (s) | shortest (s) | longest (s) | English text |\n|---|---|---|---|---|\n'
   while IFS=$'\t' read -r name text; do
-    printf '| %s |' "$name"
-    for language in "${LANGUAGES[@]}"; do printf ' %s |' "${LENGTH[$language/$name]}"; done
-    printf ' %s |\n' "$text"
+    short="" long=""
+    for language in "${LANGUAGES[@]}"; do
+      length=${LENGTH[$language/$name]}
+      if [ -z "$short" ] || awk -v a="$length" -v b="${short%% *}" 'BEGIN { exit !(a < b) }'; then
+        short="$length $language"
+      fi
+      if [ -z "$long" ] || awk -v a="$length" -v b="${long%% *}" 'BEGIN { exit !(a > b) }'; then
+        long="$length $language"
+      fi
+    done
+    printf '| %s | %s | %s (%s) | %s (%s) | %s |\n' "$name" "${LENGTH[English/$name]}" \
+      "${short%% *}" "${short#* }" "${long%% *}" "${long#* }" "$text"
   done < <(jq -r 'to_entries[] | [.key, .value.English] | @tsv' "$here/voice_lines.json"
     jq -r '["rateme", .English] | @tsv' "$here/rateme_lines.json")
 }
