@@ -16,7 +16,7 @@ mkdir -p "$work"
 # game plays their English clips.
 declare -A VOICE=(
   [Arabic]=ar [Belarusian]=be [Catalan]=ca [Chinese]=cmn-latn-pinyin [Czech]=cs
-  [Danish]=da [Dutch]=nl [English]=en-us [Finnish]=fi [French]=fr-fr [German]=de
+  [Danish]=da [Dutch]=nl [English]=en-us [Finnish]="fi" [French]=fr-fr [German]=de
   [Greek]=el [Hindi]=hi [Indonesian]=id [Italian]=it [Japanese]=ja [Korean]=ko
   [Norwegian]=nb [Polish]=pl [Portuguese]=pt [Romanian]=ro [Russian]=ru
   [Spanish]=es [Swedish]=sv [Turkish]=tr [Ukrainian]=uk [Vietnamese]=vi
