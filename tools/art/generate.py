@@ -14,6 +14,7 @@ import pathlib  # noqa: E402
 
 import bonus_gym  # noqa: E402
 import characters  # noqa: E402
+import flags  # noqa: E402
 import rig  # noqa: E402
 import running  # noqa: E402
 import scenes  # noqa: E402
@@ -59,7 +60,7 @@ def main():
     for character in characters.all_characters():
         writer.character(character)
     for path, text in (ui.sprites() + scenes.sprites() + running.sprites()
-                       + tire_course.sprites() + bonus_gym.sprites()):
+                       + tire_course.sprites() + bonus_gym.sprites() + flags.sprites()):
         writer.svg(path, text)
     writer.pivots.update(scenes.pivots())
     writer.pivots.update(tire_course.PIVOTS)

@@ -6,7 +6,14 @@ shopt -s inherit_errexit
 
 RATE=44100
 OGG_QUALITY=3
-LANGUAGES=(English Russian)
+# Speech needs less: the voices are a quarter smaller at the lower setting.
+declare -A OGG_QUALITY_OF=([voice]=0)
+# The voiced languages (voices.sh says why the others are not).
+LANGUAGES=(
+  English Russian Arabic Belarusian Catalan Chinese Czech Danish Dutch Finnish French German Greek
+  Hindi Indonesian Italian Japanese Korean Norwegian Polish Portuguese Romanian Spanish Swedish
+  Turkish Ukrainian Vietnamese
+)
 
 # Every language-independent clip with its kind: "effect", "loop" (an effect
 # the game loops) or "music" (a menu and map loop). The kind sets loudness and
@@ -108,10 +115,10 @@ Serial() {
   printf '%s' "$1" | cksum | cut -d' ' -f1
 }
 
-# Encodes a clip as Ogg Vorbis: Encode IN OUT_OGG NAME
+# Encodes a clip as Ogg Vorbis: Encode IN OUT_OGG NAME [QUALITY]
 Encode() {
   Sox "$1" -b 16 "$1.16.wav"
-  oggenc -Q -q "$OGG_QUALITY" -s "$(Serial "$3")" -o "$2" "$1.16.wav"
+  oggenc -Q -q "${4:-$OGG_QUALITY}" -s "$(Serial "$3")" -o "$2" "$1.16.wav"
 }
 
 # How a loop joins up once decoded: "STEP ROUGH RMS" over the 2000 samples on
@@ -183,7 +190,7 @@ Publish() {
   if [ "$kind" = loop ]; then
     EncodeLoop "$in.lvl.wav" "$dir/$name.ogg" "$name"
   else
-    Encode "$in.lvl.wav" "$dir/$name.ogg" "$name"
+    Encode "$in.lvl.wav" "$dir/$name.ogg" "$name" "${OGG_QUALITY_OF[$kind]:-$OGG_QUALITY}"
   fi
 }
 

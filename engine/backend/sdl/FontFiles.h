@@ -13,11 +13,13 @@ struct FontFace {
 
 // One face per script, since a font cannot borrow glyphs from another.
 struct FontFiles {
-  FontFace latin;  // also Greek, Cyrillic, Arabic, Hebrew and everything without a face below
+  FontFace latin;  // also Greek, Cyrillic and everything without a face below
+  FontFace arabic;
+  FontFace hebrew;
   FontFace devanagari;
   FontFace thai;
   FontFace hangul;
-  FontFace han;
+  FontFace han;  // also the Japanese kana
 
   // The Debian font packages the project installs.
   static FontFiles System();

@@ -53,11 +53,31 @@ float TextRenderer::LineHeight(float size_px) {
   return font ? static_cast<float>(TTF_FontLineSkip(font)) : size_px * 1.2f;
 }
 
+void TextRenderer::Segment(std::string_view utf8, int size_px, bool bold) {
+  TextSegmenter::Split(utf8, scripts_);
+  segments_.clear();
+  for (const ScriptRun& run : scripts_) {
+    const bool own_face = run.script != Script::Latin && run.script != Script::Common;
+    TTF_Font* font = own_face ? fonts_.Get(run.script, size_px, bold, 0) : nullptr;
+    const std::size_t end = run.offset + run.length;
+    for (std::size_t at = run.offset; at < end;) {
+      const std::size_t start = at;
+      const char32_t c = TextSegmenter::Next(utf8, at);
+      const bool has = !font || c == U' ' || TTF_GlyphIsProvided32(font, c);
+      const Script script = has ? run.script : Script::Common;
+      if (start != run.offset && segments_.back().script == script)
+        segments_.back().length += at - start;
+      else
+        segments_.push_back({start, at - start, script});
+    }
+  }
+}
+
 Vector2 TextRenderer::Measure(std::string_view utf8, float size_px, bool bold) {
   const TextKeyView key{utf8, Pixels(size_px), bold, 0};
   if (const Vector2* known = measures_.Find(key)) return *known;
   float width = 0;
-  TextSegmenter::Split(utf8, segments_);
+  Segment(utf8, key.size_px, bold);
   for (const ScriptRun& s : segments_) {
     TTF_Font* font = fonts_.Get(s.script, key.size_px, bold, 0);
     int w = 0, h = 0;
@@ -95,7 +115,7 @@ SDL_Surface* TextRenderer::Compose(int outline_px, bool right_to_left) {
 
 SDL_Surface* TextRenderer::RenderLine(std::string_view utf8, int size_px, bool bold,
                                       int outline_px) {
-  TextSegmenter::Split(utf8, segments_);
+  Segment(utf8, size_px, bold);
   pieces_.clear();
   bool right_to_left = false, strong_seen = false;
   for (const ScriptRun& s : segments_) {

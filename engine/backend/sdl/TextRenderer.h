@@ -41,6 +41,9 @@ class TextRenderer {
     int ascent;
   };
 
+  // Fills segments_ with the script runs of `utf8`, the characters a run's face lacks (such as
+  // punctuation missing from some faces) moved to runs of the Latin face, so none is a box.
+  void Segment(std::string_view utf8, int size_px, bool bold);
   const GlyphRun& Run(const TextKeyView& key);
   SDL_Texture* Upload(SDL_Surface* surface);
   // The line rendered white; nullptr when nothing of it can be drawn.
@@ -52,6 +55,7 @@ class TextRenderer {
   FontChain fonts_;
   FrameCache<TextKey, GlyphRun, TextKeyLess> runs_;
   FrameCache<TextKey, Vector2, TextKeyLess> measures_;
+  std::vector<ScriptRun> scripts_;
   std::vector<ScriptRun> segments_;
   std::vector<Piece> pieces_;
   std::string scratch_;

@@ -69,20 +69,41 @@ Script TextSegmenter::ScriptOf(char32_t c) {
 
 void TextSegmenter::Split(std::string_view utf8, std::vector<ScriptRun>& segments) {
   segments.clear();
+  // Numbers read left to right even inside right-to-left text, so they get a run of their own
+  // there (a shaper set to right to left would reverse their digits); what follows a number
+  // belongs to the text around it.
+  bool in_number = false, digit_seen = false;
+  Script around = Script::Common;
   std::size_t at = 0;
   while (at < utf8.size()) {
     const std::size_t start = at;
-    const Script script = ScriptOf(Next(utf8, at));
+    const char32_t c = Next(utf8, at);
+    const Script script = ScriptOf(c);
+    const bool digit = c >= U'0' && c <= U'9';
+    const ScriptRun run{start, at - start, script};
+    digit_seen = digit_seen || digit;
     if (segments.empty()) {
-      segments.push_back({start, at - start, script});
+      segments.push_back(run);
+    } else if (in_number) {
+      if (!digit) {
+        in_number = false;
+        segments.push_back({start, at - start, script == Script::Common ? around : script});
+      } else {
+        segments.back().length += run.length;
+      }
+    } else if (digit && IsRightToLeft(segments.back().script)) {
+      in_number = true;
+      around = segments.back().script;
+      segments.push_back({start, at - start, Script::Common});
     } else if (script == Script::Common || script == segments.back().script) {
-      segments.back().length += at - start;
-    } else if (segments.back().script == Script::Common) {
+      segments.back().length += run.length;
+    } else if (segments.size() == 1 && segments.back().script == Script::Common &&
+               !(digit_seen && IsRightToLeft(script))) {
       // Only leading common characters make a common run: they take the first script seen.
       segments.back().script = script;
-      segments.back().length += at - start;
+      segments.back().length += run.length;
     } else {
-      segments.push_back({start, at - start, script});
+      segments.push_back(run);
     }
   }
 }

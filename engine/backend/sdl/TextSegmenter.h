@@ -16,7 +16,8 @@ struct ScriptRun {
 };
 
 // Splits a line into runs of one script each. Spaces, digits, punctuation and combining marks
-// belong to no script and stay in the run around them (leading ones join the first run).
+// belong to no script and stay in the run around them (leading ones join the first run), except
+// that a number in right-to-left text is a common run of its own, read left to right.
 class TextSegmenter {
  public:
   static Script ScriptOf(char32_t code_point);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "audio/SoundLookup.h"
 #include "engine/content/PrefsStore.h"
+#include "engine/content/Resources.h"
 #include "engine/platform/Application.h"
 #include "scenes/rateme/RateMeModule.h"
 #include "tests/support/Harness.h"
@@ -24,8 +28,8 @@ class RateMeModuleTest : public ::testing::Test {
   Testing::Harness harness;
 };
 
-// The shipped texts and voice lines are English and Russian only.
-TEST_F(RateMeModuleTest, PicksTheLanguageWithRussianForItsNeighboursAndEnglishLast) {
+// Hebrew has its text but no voice line of its own.
+TEST_F(RateMeModuleTest, SpeaksTheLanguageAndFallsBackToTheEnglishVoice) {
   struct Case {
     Language language;
     const char* text_starts;
@@ -34,9 +38,7 @@ TEST_F(RateMeModuleTest, PicksTheLanguageWithRussianForItsNeighboursAndEnglishLa
   const Case cases[] = {
       {Language::English, "Do you like", "rateme_English"},
       {Language::Russian, "Тебе нравится", "rateme_Russian"},
-      {Language::Ukrainian, "Тебе нравится", "rateme_Russian"},
-      {Language::Belarusian, "Тебе нравится", "rateme_Russian"},
-      {Language::Japanese, "Do you like", "rateme_English"},
+      {Language::Hebrew, "אתה אוהב", "rateme_English"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(Engine::EnumNames<Language>::ToString(c.language)));
@@ -46,6 +48,30 @@ TEST_F(RateMeModuleTest, PicksTheLanguageWithRussianForItsNeighboursAndEnglishLa
     ASSERT_TRUE(RateMeModule::GetLocalisedAudio());
     EXPECT_EQ(RateMeModule::GetLocalisedAudio()->Name(), c.clip);
   }
+}
+
+// A project with only English and Russian lines: Russian's neighbours read Russian, the rest
+// English.
+TEST_F(RateMeModuleTest, RussiansNeighboursFallBackToRussianThenEnglish) {
+  namespace fs = std::filesystem;
+  const fs::path shipped = Engine::Resources::Root();
+  const fs::path root = fs::path(::testing::TempDir()) / "rateme_two_languages";
+  fs::create_directories(root / "RateMeModuleRes");
+  std::ofstream(root / "RateMeModuleRes" / "RateMeText.txt")
+      << "English:Do you like Flumo?\nRussian:Тебе нравится Флумо?\nKlingon:skipped\n";
+  for (const char* clip : {"rateme_English.ogg", "rateme_Russian.ogg"})
+    fs::copy_file(shipped / "RateMeModuleRes" / clip, root / "RateMeModuleRes" / clip,
+                  fs::copy_options::overwrite_existing);
+  Engine::Resources::SetRoot(root);
+  for (const auto& [language, text] : {std::pair{Language::Ukrainian, "Тебе нравится Флумо?"},
+                                       std::pair{Language::Belarusian, "Тебе нравится Флумо?"},
+                                       std::pair{Language::Japanese, "Do you like Flumo?"}}) {
+    SCOPED_TRACE(std::string(Engine::EnumNames<Language>::ToString(language)));
+    RateMeModule::Reset();
+    TOLM::Audio::SoundLookup::SetLanguage(language);
+    EXPECT_EQ(RateMeModule::GetLocalisedText(), text);
+  }
+  Engine::Resources::SetRoot(shipped);
 }
 
 TEST_F(RateMeModuleTest, DesktopNeverShowsTheDialogue) {

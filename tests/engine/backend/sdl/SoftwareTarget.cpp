@@ -1,6 +1,7 @@
 #include "tests/engine/backend/sdl/SoftwareTarget.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 namespace Engine::Testing {
 
@@ -13,6 +14,10 @@ SoftwareTarget::SoftwareTarget(int width, int height)
 SoftwareTarget::~SoftwareTarget() {
   SDL_DestroyRenderer(renderer_);
   SDL_FreeSurface(surface_);
+}
+
+bool SoftwareTarget::SavePng(const std::filesystem::path& file) const {
+  return IMG_SavePNG(surface_, file.c_str()) == 0;
 }
 
 void SoftwareTarget::Clear() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+
 #include "tests/engine/backend/sdl/Pixels.h"
 
 struct SDL_Renderer;
@@ -17,6 +19,8 @@ class SoftwareTarget {
   SDL_Renderer* Renderer() const { return renderer_; }
   void Clear();
   Pixels Read() const { return Pixels(surface_); }
+  // For looking at what a test drew; false when the file cannot be written.
+  bool SavePng(const std::filesystem::path& file) const;
 
  private:
   SDL_Surface* surface_;

@@ -57,6 +57,10 @@ TEST(TextSegmenterTest, SplitsLinesIntoRunsOfOneScript) {
       {"ありがとう世界", "Han[ありがとう世界]"},
       {"שלום abc", "Hebrew[שלום ]Latin[abc]"},
       {"مرحبا", "Arabic[مرحبا]"},
+      // Numbers in right-to-left text keep their own left-to-right run.
+      {"سعرة 120 اليوم", "Arabic[سعرة ]Common[120]Arabic[ اليوم]"},
+      {"12 שלום", "Common[12 ]Hebrew[שלום]"},
+      {"שלום 7!", "Hebrew[שלום ]Common[7]Hebrew[!]"},
       {"नमस्ते", "Devanagari[नमस्ते]"},
       {"สวัสดี", "Thai[สวัสดี]"},
       {"Ωmega", "Greek[Ω]Latin[mega]"},
