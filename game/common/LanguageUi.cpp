@@ -32,19 +32,34 @@ constexpr Vector2 kPanelSize{340, 600};
 constexpr Vector2 kRowSize{300, 76};
 constexpr float kRowStep = 84;
 
+// A card with the language's flag on the left and its own name beside it.
 LangButton& Flag(Engine::RectTransform& element, Language lang, int font_size) {
-  // Plain until a flag arrives: a language without one shows only its name.
-  auto& image = element.Owner().AddComponent<Engine::Image>();
-  image.color = kCard;
+  Engine::SceneObject& owner = element.Owner();
+  // The button reads its flags when it wakes: configured first, woken after.
+  const bool active = owner.ActiveSelf();
+  owner.SetActive(false);
+  owner.AddComponent<Engine::Image>().color = kCard;
+  const Vector2 size = element.SizeDelta();
+  const float flag_height = size.y - 16;
+  const Vector2 flag_size{flag_height * 1.5f, flag_height};
+  Engine::RectTransform& flag =
+      UiParts::Element("Flag", element, {0, 0.5f}, {8 + flag_size.x / 2, 0}, flag_size);
+  auto& image = flag.Owner().AddComponent<Engine::Image>();
   image.raycast_target = false;
-  auto& button = element.Owner().AddComponent<LangButton>();
+  auto& button = owner.AddComponent<LangButton>();
   button.img = &image;
   for (Language each : Languages::available_languages())
     button.lang_array.push_back(LangButton::FlagSprite(each));
-  button.language_text = &UiParts::Label(UiParts::Stretched("Name", element), font_size, kInk);
+  const float name_left = 16 + flag_size.x;
+  button.language_text = &UiParts::Label(
+      UiParts::Element("Name", element, {0, 0.5f}, {name_left + (size.x - name_left) / 2, 0},
+                       {size.x - name_left - 8, size.y}),
+      font_size, kInk);
   button.language_text->raycast_target = false;
   button.language_text->outline_width = 0;
+  button.language_text->SetBestFit(true);
   if (lang != Language::None) button.language_text->SetText(LangButton::GetLangText(lang));
+  owner.SetActive(active);
   return button;
 }
 
@@ -53,12 +68,14 @@ void Row(Engine::RectTransform& content, Engine::ToggleGroup& group, Language la
       UiParts::Element(Languages::Name(lang), content, {0.5f, 1}, {0, y}, kRowSize);
   Engine::SceneObject& object = row.Owner();
   object.SetActive(false);
-  UiParts::Picture(row, "UI/dimmer", kCard);
-  auto& chosen = UiParts::Picture(UiParts::Stretched("Chosen", row), "UI/dimmer", kChosen);
+  object.AddComponent<Engine::Image>().color = kCard;
+  auto& chosen = UiParts::Stretched("Chosen", row).Owner().AddComponent<Engine::Image>();
+  chosen.color = kChosen;
   chosen.raycast_target = false;
   auto& label = UiParts::Label(UiParts::Stretched("Name", row), 30, kInk);
   label.outline_width = 0;
   label.raycast_target = false;
+  label.SetBestFit(true);
   label.SetText(LangButton::GetLangText(lang));
   auto& toggle = object.AddComponent<Engine::Toggle>();
   toggle.graphic = &chosen;
