@@ -10,7 +10,6 @@
 #include "ads/SmallBannerAdLifecycle.h"
 #include "engine/format/NumberText.h"
 #include "engine/log/Log.h"
-#include "engine/platform/AnalyticsService.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Network.h"
 #include "engine/runtime/RunState.h"
@@ -20,6 +19,7 @@
 #include "foundation/NativeUtils.h"
 #include "foundation/NextFrameCall.h"
 #include "foundation/TypeName.h"
+#include "services/AnalyticsManager.h"
 
 namespace TOLM {
 
@@ -360,13 +360,11 @@ void AdsManager::AdRewardedAnanlyticsCall() {
 void AdsManager::SendAdShows(const char* ad, const std::string& valid, double& last_time,
                              AdType type) {
   const double now = Engine::Time::TimeSinceStart();
-  const std::vector<Engine::AnalyticsParameter> fields{
-      {"lastTime", static_cast<std::int64_t>(std::llround(now - last_time))},
-      {"valid", valid},
-      {"ad", std::string(ad)},
-      {"lastNet", GetInfoLastActiveAd(type)},
-  };
-  Engine::AnalyticsService::Current().LogEvent("TOLM_AdShows", fields);
+  AnalyticsManager::Log("TOLM_AdShows",
+                        {{"lastTime", static_cast<std::int64_t>(std::llround(now - last_time))},
+                         {"valid", valid},
+                         {"ad", std::string(ad)},
+                         {"lastNet", GetInfoLastActiveAd(type)}});
   last_time = now;
 }
 

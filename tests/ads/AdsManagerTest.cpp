@@ -12,6 +12,7 @@
 #include "engine/platform/FakeAnalyticsService.h"
 #include "engine/platform/FakeRemoteConfig.h"
 #include "engine/time/Time.h"
+#include "services/AnalyticsManager.h"
 #include "tests/support/FakeAdsManager.h"
 #include "tests/support/Harness.h"
 
@@ -139,24 +140,29 @@ TEST_F(AdsManagerTest, ARewardedRequestFallsBackToAnInterstitialThatRewardsOnClo
   EXPECT_EQ(rewarded_closed, 1);
 }
 
+// The events go through the one analytics entry, which dispatches on phones only.
 TEST_F(AdsManagerTest, ShowRequestsAreReportedOnlyWhenTheRemoteConfigAsks) {
-  auto& analytics = Engine::AnalyticsService::InstallDefault();
+  harness.SetPlatform(Engine::RuntimePlatform::Android);
+  static std::vector<std::pair<std::string, AnalyticsFields>> events;
+  events.clear();
+  AnalyticsManager::SubscribeLogEvent([](std::string_view name, const AnalyticsFields& fields) {
+    if (name == "TOLM_AdShows") events.emplace_back(std::string(name), fields);
+  });
   AdsManager::ShowInterstitial(false);
-  EXPECT_TRUE(analytics.Events().empty());
+  EXPECT_TRUE(events.empty());
 
   auto& remote = Engine::RemoteConfig::InstallDefault();
   remote.Set("analytics_ad_allowed", true);
   harness.RunFrames(120);
   AdsManager::ShowInterstitial(true);
   AdsManager::ShowRewardedVideoAd();  // an interstitial is up
-  ASSERT_EQ(analytics.Events().size(), 2u);
-  using P = Engine::AnalyticsParameter;
-  EXPECT_EQ(analytics.Events()[0].name, "TOLM_AdShows");
-  EXPECT_EQ(analytics.Events()[0].parameters, (std::vector<P>{{"lastTime", std::int64_t{2}},
-                                                              {"valid", std::string("True")},
-                                                              {"ad", std::string("Interstitial")},
-                                                              {"lastNet", std::string()}}));
-  EXPECT_EQ(analytics.Events()[1].parameters[1], (P{"valid", std::string("already")}));
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].second, (AnalyticsFields{{"lastTime", std::int64_t{2}},
+                                               {"valid", std::string("True")},
+                                               {"ad", std::string("Interstitial")},
+                                               {"lastNet", std::string()}}));
+  EXPECT_EQ(events[1].second[1], (AnalyticsField{"valid", std::string("already")}));
+  EXPECT_EQ(AnalyticsManager::DispatchedByName().at("TOLM_AdShows"), 2);
 }
 
 TEST(AdsManagerStartTest, TheActiveManagerIsThePlatformsOrAStandInAndWaitsForConsent) {
