@@ -9,13 +9,17 @@
 #include "engine/content/CacheFiles.h"
 #include "engine/content/PrefsStore.h"
 #include "engine/content/Resources.h"
+#include "engine/core/SceneObject.h"
 #include "engine/format/EnumNames.h"
 #include "engine/log/LogCapture.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Text.h"
 #include "foundation/RoutineHandler.h"
 #include "foundation/TOLMSettings.h"
 #include "localization/CSVReader.h"
 #include "localization/InitLocalization.h"
+#include "localization/LanguageText.h"
+#include "localization/LanguageTextKey.h"
 #include "localization/Languages.h"
 #include "localization/LoadableLangText.h"
 #include "localization/LocalizationManager.h"
@@ -130,6 +134,36 @@ TEST_F(LocalizationTest, ALanguageWithoutATableFallsBackToTheMainOneAndKeepsItsC
   EXPECT_TRUE(harness.Log().Contains(LogType::Warning,
                                      "LocalizationManager: Text file for French not found !"));
   EXPECT_EQ(harness.Log().Count(LogType::Error), 0u);
+}
+
+// Labels follow the language as soon as its table is there; the alias label shows hashes until
+// a table has its key.
+TEST_F(LocalizationTest, TextLabelsRefreshWhenALanguageBecomesReady) {
+  Init("English");
+  Engine::SceneObject& keyed = Engine::SceneObject::Create("Keyed");
+  keyed.SetActive(false);
+  Engine::Text& greeting = keyed.AddComponent<Engine::Text>();
+  greeting.SetText("Hi");
+  keyed.AddComponent<LanguageTextKey>().text_key = "hello";
+  keyed.SetActive(true);
+  Engine::SceneObject& aliased = Engine::SceneObject::Create("Aliased");
+  Engine::Text& play = aliased.AddComponent<Engine::Text>();
+  aliased.AddComponent<LanguageText>();
+  EXPECT_EQ(greeting.GetText(), "Hello");
+  EXPECT_EQ(play.GetText(), "####");
+
+  Languages::SetLanguage(Language::Russian);
+  ASSERT_TRUE(harness.RunUntil(
+      [] { return LocalizationManager::loaded_text_lang() == Language::Russian; }, 120));
+  harness.RunFrames(2);
+  EXPECT_EQ(greeting.GetText(), "Привет");
+  keyed.SetActive(false);
+  Languages::SetLanguage(Language::English);
+  ASSERT_TRUE(harness.RunUntil(
+      [] { return LocalizationManager::loaded_text_lang() == Language::English; }, 120));
+  EXPECT_EQ(greeting.GetText(), "Привет") << "a hidden label waits";
+  keyed.SetActive(true);
+  EXPECT_EQ(greeting.GetText(), "Hello");
 }
 
 TEST_F(LocalizationTest, MissingKeysAnswerTheDefaultOrHashesAndAreReported) {
