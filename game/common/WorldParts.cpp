@@ -1,5 +1,7 @@
 #include "game/common/WorldParts.h"
 
+#include "game/common/CameraFraming.h"
+
 namespace {
 
 constexpr Engine::Color kInk = Engine::Color::Hex(0x2E2A4F);
@@ -45,4 +47,12 @@ Engine::TextLabel& WorldParts::Label(const std::string& name, const std::string&
   label.SetSortingLayer(layer);
   label.order = order;
   return label;
+}
+
+Engine::Camera& WorldParts::MainCamera(Engine::Color sky, float x) {
+  auto& camera = Engine::SceneObject::Create("Main Camera").AddComponent<Engine::Camera>();
+  camera.background = sky;
+  camera.GetTransform().SetLocalPosition({x, 0, -10});
+  CameraFraming::Frame(camera);
+  return camera;
 }

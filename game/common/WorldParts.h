@@ -3,6 +3,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 
@@ -17,6 +18,8 @@ class WorldParts {
   static Engine::SpriteRenderer& Backdrop(const std::string& name, const std::string& sprite,
                                           Engine::Transform* parent, Engine::Vector3 at,
                                           const std::string& layer, int order = 0);
+  // The scene's "Main Camera" looking at `x` over the sky colour, framed for the screen's shape.
+  static Engine::Camera& MainCamera(Engine::Color sky, float x = 0);
   // Bold text in the game's ink-outlined style.
   static Engine::TextLabel& Label(const std::string& name, const std::string& text,
                                   Engine::Transform* parent, Engine::Vector3 at, float size,

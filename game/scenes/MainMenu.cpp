@@ -2,10 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
-#include "game/common/CameraFraming.h"
 #include "game/common/CharacterRig.h"
 #include "game/common/LanguageUi.h"
 #include "game/common/MenuUi.h"
@@ -27,10 +25,7 @@ constexpr float kReferencePerUnit = 72;
 constexpr float kAgeButtonScale = 2.6f * kReferencePerUnit / 260;
 
 void BuildWorld() {
-  auto& camera = Engine::SceneObject::Create("Main Camera").AddComponent<Engine::Camera>();
-  camera.background = kSky;
-  camera.GetTransform().SetLocalPosition({0, 0, -10});
-  CameraFraming::Frame(camera);
+  WorldParts::MainCamera(kSky);
   WorldParts::Backdrop("Background", "MainMenu/background", nullptr, {}, "Background");
   auto& title =
       WorldParts::Sprite("Title", "MainMenu/title", nullptr, {0, 3.0f, 0}, "Background", 1);

@@ -5,9 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "game/common/CameraFraming.h"
 #include "game/common/MenuUi.h"
 #include "game/common/UiParts.h"
 #include "game/common/WorldParts.h"
@@ -66,13 +64,10 @@ bool IsCutScene(GameScenes level) {
 }
 
 void BuildBackdrop() {
-  auto& camera = Engine::SceneObject::Create("Main Camera").AddComponent<Engine::Camera>();
-  camera.background = kSky;
-  camera.GetTransform().SetLocalPosition({-MapSlide::CAMERA_OFFSET, 0, -10});
-  CameraFraming::Frame(camera);
+  WorldParts::MainCamera(kSky, -MapSlide::CAMERA_OFFSET);
   for (int i = 0; i < kBackgroundTiles; ++i)
     WorldParts::Backdrop("Background " + std::to_string(i), "Map/background", nullptr,
-                       {(static_cast<float>(i) - 0.5f) * kBackgroundWidth, 0, 0}, "Background");
+                         {(static_cast<float>(i) - 0.5f) * kBackgroundWidth, 0, 0}, "Background");
 }
 
 MapItem& AddItemComponent(Engine::SceneObject& object, GameScenes level) {

@@ -4,7 +4,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
 #include "game/common/CameraFraming.h"
@@ -34,10 +33,7 @@ constexpr float kStarScale = 0.8f;
 constexpr Vector2 kTitlePlace{0, 166};
 
 void BuildWorld() {
-  auto& camera = Engine::SceneObject::Create("Main Camera").AddComponent<Engine::Camera>();
-  camera.background = kSky;
-  camera.GetTransform().SetLocalPosition({0, 0, -10});
-  CameraFraming::Frame(camera);
+  WorldParts::MainCamera(kSky);
   WorldParts::Backdrop("Background", "MainMenu/background", nullptr, {}, "Background");
   Engine::SceneObject& flumo = CharacterRig::Build("Flumo", nullptr);
   flumo.SetActive(false);
