@@ -8,6 +8,8 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Toggle.h"
+#include "localization/LangToggle.h"
 #include "localization/Languages.h"
 #include "localization/LocalizationManager.h"
 
@@ -101,6 +103,49 @@ void LangButton::SetSprite(Language lang) {
   else if (img && Engine::Application::IsDebugBuild())
     Engine::Log::Info("No language icon for " + Languages::Name(lang));
   if (language_text) language_text->SetText(GetLangText(lang));
+}
+
+void LangButton::SpawnToggles() {
+  if (!toggles_parrent || toggle_prefab.empty()) {
+    Engine::Log::Warning("LangButton: toggles need both a parent and a template");
+    return;
+  }
+  if (!Engine::Resources::HasTemplate(toggle_prefab)) {
+    Engine::Log::Error("LangButton: no toggle template " + toggle_prefab);
+    return;
+  }
+  // Built under a holder that is off, so each toggle wakes knowing its language.
+  Engine::SceneObject& holder = Engine::SceneObject::Create("LangButton toggles");
+  holder.SetActive(false);
+  Engine::Transform& parent = *toggles_parrent;
+  auto* group = parent.Owner().GetComponent<Engine::ToggleGroup>();
+  for (const auto& [lang, index] : lang_icons)
+    if (!SpawnToggle(lang, holder.GetTransform(), group)) break;
+  // A template that gave no toggle leaves the old ones.
+  if (holder.GetTransform().ChildCount() > 0)
+    for (int i = 0; i < parent.ChildCount(); ++i)
+      Engine::Object::Destroy(&parent.GetChild(i)->Owner());
+  while (holder.GetTransform().ChildCount() > 0)
+    holder.GetTransform().GetChild(0)->SetParent(&parent, false);
+  Engine::Object::DestroyImmediate(&holder);
+}
+
+bool LangButton::SpawnToggle(Language lang, Engine::Transform& holder, Engine::ToggleGroup* group) {
+  Engine::SceneObject* made = Engine::Resources::Instantiate(toggle_prefab, &holder);
+  LangToggle* toggle = made ? made->GetComponentInChildren<LangToggle>(true) : nullptr;
+  if (!toggle) {
+    Engine::Log::Error("LangButton: the template " + toggle_prefab + " has no language toggle");
+    if (made) Engine::Object::DestroyImmediate(made);
+    return false;
+  }
+  made->SetName(Languages::Name(lang));
+  made->GetTransform().SetLocalScale({1, 1, 1});
+  toggle->lang = lang;
+  if (auto* image = made->GetComponentInChildren<Engine::Image>(true))
+    image->sprite = GetLangSprite(lang);
+  if (auto* control = toggle->Owner().GetComponent<Engine::Toggle>(); control && group)
+    control->SetGroup(group);
+  return true;
 }
 
 }  // namespace TOLM::Localization

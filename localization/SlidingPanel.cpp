@@ -63,7 +63,11 @@ void SlidingPanel::ScrollToCurrent() {
   const float position = children.size() < 2 ? 1 : index / static_cast<float>(children.size() - 1);
   Engine::Ref<Engine::ScrollRect> view = scroller;
   slides_.push_back(Engine::StartRoutine(*this, AtNextFrame([view, position] {
-    if (view && view->vertical) view->SetVerticalNormalizedPosition(1 - position);
+    if (!view) return;
+    if (view->vertical)
+      view->SetVerticalNormalizedPosition(1 - position);
+    else if (view->horizontal)
+      view->SetHorizontalNormalizedPosition(position);
   })));
 }
 

@@ -109,6 +109,10 @@ void ScrollRect::SetVerticalNormalizedPosition(float position) {
   SetAxisPosition(1, position);
 }
 
+void ScrollRect::SetHorizontalNormalizedPosition(float position) {
+  SetAxisPosition(0, position);
+}
+
 void ScrollRect::SetAxisPosition(int axis, float position) {
   RectTransform* c = content.Get();
   if (!c || !Scrolls(axis)) return;

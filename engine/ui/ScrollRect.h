@@ -41,6 +41,7 @@ class ScrollRect : public Component,
   float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
   void SetVerticalNormalizedPosition(float position);
   float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
+  void SetHorizontalNormalizedPosition(float position);
   Vector2 Velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {}; }
 

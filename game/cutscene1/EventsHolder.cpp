@@ -80,6 +80,12 @@ float Sign(float v) {
 
 void EventsHolder::Awake() {
   Publish(*this);
+  // The camera is framed for the screen when it is built, before the director wakes.
+  if (const Engine::Camera* camera = MainCamera()) framed_size_ = camera->orthographic_size;
+}
+
+float EventsHolder::Framed(float size) const {
+  return size * framed_size_ / VIEW_SIZE;
 }
 
 void EventsHolder::Start() {
@@ -115,7 +121,7 @@ void EventsHolder::Later(float delay, void (EventsHolder::*shot)()) {
 
 void EventsHolder::Aim(Vector3 at) {
   if (Engine::Camera* camera = MainCamera()) {
-    camera->orthographic_size = VIEW_SIZE;
+    camera->orthographic_size = framed_size_;
     camera->GetTransform().SetPosition({at.x, at.y, CAMERA_Z});
   }
 }
@@ -131,10 +137,10 @@ Engine::Routine EventsHolder::Road(Vector3 point) {
   if (!camera) co_return;
   Engine::TransformTweens::Move(camera->GetTransform(), point, 3.5f);
   const float zoom = WaitFor(Say("hp-2"));
-  Engine::ComponentTweens::OrthoSize(*camera, 2.5f, zoom)
+  Engine::ComponentTweens::OrthoSize(*camera, Framed(2.5f), zoom)
       .SetEase(Ease::Linear)
       .OnComplete([this, camera] {
-        Engine::ComponentTweens::OrthoSize(*camera, 0.5f, 0.7f)
+        Engine::ComponentTweens::OrthoSize(*camera, Framed(0.5f), 0.7f)
             .SetEase(Ease::Linear)
             .OnComplete([this] { HideBusAndShowInside(); });
       });
@@ -154,7 +160,8 @@ void EventsHolder::HideBusAndShowInside() {
     Engine::TransformTweens::MoveX(
         camera->GetTransform(), camera->GetTransform().Position().x - kInsideDrift, kInsideDuration)
         .SetEase(Ease::Linear);
-    Engine::ComponentTweens::OrthoSize(*camera, kInsideZoom, kInsideDuration).SetEase(Ease::Linear);
+    Engine::ComponentTweens::OrthoSize(*camera, Framed(kInsideZoom), kInsideDuration)
+        .SetEase(Ease::Linear);
   }
   Say("hp-3", true);
   PlayBusAudio(INSIDE_SOUND);

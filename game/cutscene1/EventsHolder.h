@@ -94,8 +94,12 @@ class EventsHolder : public Engine::Component, public SceneInstance<EventsHolder
   Engine::Transform* Page(int index) const;
   Engine::Transform* Photo(int index) const;
   void Later(float delay, void (EventsHolder::*shot)());
+  // Every shot sets the camera's size again: sizes are written for 16:9 and scaled by the
+  // framing the camera got for this screen.
   void Aim(Engine::Vector3 at);
+  float Framed(float size) const;
   static float Say(const std::string& line, bool sitting = false);
 
   Shot shot_ = Shot::Road;
+  float framed_size_ = VIEW_SIZE;
 };

@@ -1,18 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"  // Toggle.h needs it complete
 #include "foundation/GetScreen.h"
 #include "game/GameSetup.h"
 #include "game/autoplay/SceneWatch.h"
 #include "game/progress/AppData.h"
+#include "localization/SlidingPanel.h"
 #include "scenes/SceneLoader.h"
 #include "tests/support/Harness.h"
+#include "ui/DialoguePanel.h"
 
 namespace {
 
@@ -57,22 +65,69 @@ class LayoutAspectsTest : public ::testing::TestWithParam<Window> {
     harness.RunFrames(30);  // first frames placed, intros under way
   }
 
+  // A control in a scrolled list counts by the list's window: all of it that can be seen and
+  // tapped.
+  static void ExpectOnScreen(const Window& window, const Engine::SceneObject& control) {
+    const auto* mask = control.GetComponentInParent<Engine::RectMask2D>();
+    Engine::Vector2 corners[4];
+    Engine::RectTransform::Of((mask ? mask->Owner() : control).GetTransform())
+        ->GetWorldCorners(corners);
+    for (const Engine::Vector2& c : corners) {
+      EXPECT_GE(c.x, -0.5f) << control.Name();
+      EXPECT_GE(c.y, -0.5f) << control.Name();
+      EXPECT_LE(c.x, static_cast<float>(window.width) + 0.5f) << control.Name();
+      EXPECT_LE(c.y, static_cast<float>(window.height) + 0.5f) << control.Name();
+    }
+  }
+
   void ExpectButtonsOnScreen(const Window& window) {
     int buttons = 0;
     for (const auto& object : Engine::World::Current().Objects()) {
-      const Engine::Button* button = object->GetComponent<Engine::Button>();
-      if (!button || !object->ActiveInHierarchy()) continue;
+      if (!object->GetComponent<Engine::Button>() || !object->ActiveInHierarchy()) continue;
       ++buttons;
-      Engine::Vector2 corners[4];
-      Engine::RectTransform::Of(*button)->GetWorldCorners(corners);
-      for (const Engine::Vector2& c : corners) {
-        EXPECT_GE(c.x, -0.5f) << object->Name();
-        EXPECT_GE(c.y, -0.5f) << object->Name();
-        EXPECT_LE(c.x, static_cast<float>(window.width) + 0.5f) << object->Name();
-        EXPECT_LE(c.y, static_cast<float>(window.height) + 0.5f) << object->Name();
-      }
+      ExpectOnScreen(window, *object);
     }
     EXPECT_GT(buttons, 0) << "every scene but the stories has buttons";
+  }
+
+  static Engine::SceneObject* Find(const std::string& name) {
+    for (const auto& object : Engine::World::Current().Objects())
+      if (object->Name() == name && object->ActiveInHierarchy()) return object.get();
+    return nullptr;
+  }
+
+  // Opens a panel with `open`; its buttons and switches must all be on screen.
+  void ExpectPanelOnScreen(const Window& window, const std::string& panel,
+                           const std::function<void()>& open) {
+    SCOPED_TRACE(panel);
+    open();
+    harness.RunFrames(45);  // panels grow and slide in real time
+    const Engine::SceneObject* root = Find(panel);
+    ASSERT_NE(root, nullptr);
+    std::vector<const Engine::SceneObject*> controls;
+    for (const auto* button : root->GetComponentsInChildren<Engine::Button>())
+      controls.push_back(&button->Owner());
+    for (const auto* toggle : root->GetComponentsInChildren<Engine::Toggle>())
+      controls.push_back(&toggle->Owner());
+    EXPECT_FALSE(controls.empty());
+    for (const Engine::SceneObject* control : controls) ExpectOnScreen(window, *control);
+    const auto* dialogue = root->GetComponent<TOLM::DialoguePanel>();
+    if (!dialogue) {  // the sliding language list
+      ExpectOnScreen(window, *root);
+      EXPECT_TRUE(root->GetComponent<TOLM::Localization::SlidingPanel>()->sliderShown);
+      return;
+    }
+    ExpectOnScreen(window, dialogue->pannel->Owner());
+    const std::vector<std::string> open_panels = TOLM::DialoguePanel::OpenPanelNames();
+    EXPECT_NE(std::find(open_panels.begin(), open_panels.end(), panel), open_panels.end());
+  }
+
+  void Tap(const std::string& name) {
+    const Engine::SceneObject* object = Find(name);
+    ASSERT_NE(object, nullptr) << name;
+    Engine::Vector2 corners[4];
+    Engine::RectTransform::Of(object->GetTransform())->GetWorldCorners(corners);
+    harness.Tap((corners[0] + corners[2]) * 0.5f);
   }
 
   static void ExpectCharactersInView() {
@@ -106,6 +161,21 @@ TEST_P(LayoutAspectsTest, EveryScenesButtonsAreOnScreenAndItsCharactersInView) {
     ExpectButtonsOnScreen(window);
     ExpectCharactersInView();
   }
+}
+
+TEST_P(LayoutAspectsTest, EveryPanelsControlsAreOnScreen) {
+  const Window window = GetParam();
+  StartAt(window);
+  ExpectPanelOnScreen(window, "LanguagePanel", [&] { Tap("LanguageButton"); });
+  Tap("LanguageButton");
+  harness.RunFrames(45);
+  ExpectPanelOnScreen(window, "QuitPanel", [&] { harness.PressKey(Engine::KeyCode::Escape); });
+  harness.PressKey(Engine::KeyCode::Escape);
+  harness.RunFrames(45);
+
+  Show("WeightLiftingScene");
+  ExpectPanelOnScreen(window, "PausePanel", [&] { harness.PressKey(Engine::KeyCode::Escape); });
+  ExpectPanelOnScreen(window, "SettingsPanel", [&] { Tap("SettingsButton"); });
 }
 
 std::string WindowName(const ::testing::TestParamInfo<Window>& window) {

@@ -50,6 +50,25 @@ TEST_F(ScrollRectTest, NormalizedPositionMapsTopToOneAndBottomToZero) {
   EXPECT_EQ(content->AnchoredPosition().x, 0);  // not a horizontal view
 }
 
+TEST_F(ScrollRectTest, HorizontalPositionMapsLeftToZeroAndRightToOne) {
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  content->SetAnchors({0, 0}, {0, 1});
+  content->SetPivot({0, 0.5f});
+  content->SetSizeDelta({1300, 0});
+  content->SetAnchoredPosition({});
+  EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0, 1e-4f);
+  for (float position : {1.0f, 0.25f, 0.5f, 0.0f}) {
+    SCOPED_TRACE(position);
+    scroll->SetHorizontalNormalizedPosition(position);
+    // 1000 units are hidden; position 1 has moved the content left by all of them.
+    EXPECT_NEAR(content->AnchoredPosition().x, -position * 1000, 1e-3f);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), position, 1e-4f);
+  }
+  scroll->SetVerticalNormalizedPosition(0);
+  EXPECT_EQ(content->AnchoredPosition().y, 0) << "not a vertical view";
+}
+
 TEST_F(ScrollRectTest, DraggingScrollsAndTheEdgeSpringsBack) {
   scroll->inertia = false;
   // Five steps of 20: the drag begins past the threshold, at the first step, and the content

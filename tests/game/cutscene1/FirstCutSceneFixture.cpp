@@ -18,7 +18,7 @@ FirstCutSceneFixture::~FirstCutSceneFixture() {
   AppData::ResetInstance();
 }
 
-void FirstCutSceneFixture::OpenStory() {
+void FirstCutSceneFixture::OpenStory(Testing::Harness& harness) {
   harness.Start();
   ASSERT_TRUE(harness.RunUntil(
       [&] {

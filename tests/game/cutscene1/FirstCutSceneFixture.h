@@ -9,6 +9,10 @@
 
 // The whole game opened on the first story, as the map opens it.
 class FirstCutSceneFixture : public ::testing::Test {
+ public:
+  // Opens the story on a harness of its own, set up with the game.
+  static void OpenStory(Testing::Harness& harness);
+
  protected:
   using Shot = EventsHolder::Shot;
 
@@ -16,7 +20,7 @@ class FirstCutSceneFixture : public ::testing::Test {
   ~FirstCutSceneFixture() override;
 
   // Runs until the story's first frame has run.
-  void OpenStory();
+  void OpenStory() { OpenStory(harness); }
   void RunSeconds(double seconds);
   // Runs until the chain reaches `shot`; false when it did not within a minute.
   bool RunUntilShot(Shot shot);
