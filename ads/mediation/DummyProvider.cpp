@@ -12,7 +12,12 @@ namespace {
 class DummySlot final : public OverlayAdSlot {
  public:
   DummySlot(Core::AdType kind, const MediationInfo& info, const DummySettings& settings)
-      : OverlayAdSlot(kind, info.net, info.label), settings_(settings), random_(settings.seed) {}
+      : OverlayAdSlot(kind, info.net, info.label),
+        settings_(settings),
+        random_(settings.seed),
+        interstitial_close_(label_ + std::string(kInterstitialClose)),
+        rewarded_close_(label_ + std::string(kRewardedClose)),
+        rewarded_complete_(label_ + std::string(kRewardedComplete)) {}
 
   std::string GetMediationInfo() const override {
     return "Dummy fail " + std::to_string(settings_.fail_percent) + " delay " +
@@ -50,11 +55,11 @@ class DummySlot final : public OverlayAdSlot {
         return;
       }
       case Core::AdType::Interstitial:
-        if (overlay.Button({0, 0, w, h}, label_ + " Close\n\nInterstitial Ad")) Close(true);
+        if (overlay.Button({0, 0, w, h}, interstitial_close_)) Close(true);
         return;
       default:
-        if (overlay.Button({0, 0, w / 2, h}, label_ + " Close\n\nRewarded Video Ad")) Close(false);
-        if (overlay.Button({w / 2, 0, w / 2, h}, label_ + " Complete\n\nRewarded Video Ad")) {
+        if (overlay.Button({0, 0, w / 2, h}, rewarded_close_)) Close(false);
+        if (overlay.Button({w / 2, 0, w / 2, h}, rewarded_complete_)) {
           OnAdClicked();
           OnAdCompleted();
           Close(false);
@@ -65,6 +70,7 @@ class DummySlot final : public OverlayAdSlot {
  private:
   DummySettings settings_;
   std::minstd_rand random_;
+  const std::string interstitial_close_, rewarded_close_, rewarded_complete_;
 };
 
 }  // namespace

@@ -53,6 +53,11 @@ void OverlayAdSlot::Close(bool clicked) {
   OnAdClosed();
 }
 
+bool OverlayAdSlot::EndsShow(std::string_view button_text) {
+  return button_text == kCloseLabel || button_text.ends_with(kInterstitialClose) ||
+         button_text.ends_with(kRewardedComplete);
+}
+
 Engine::OverlayRect OverlayAdSlot::BannerRect(Core::AdPosition position, Core::AdSize size) {
   const float w = NativeUtils::ConvertDpToPixel(static_cast<float>(size.w));
   const float h = NativeUtils::ConvertDpToPixel(static_cast<float>(size.h));

@@ -13,6 +13,16 @@ class OverlayAdSlot : public AdBannerAgent {
   OverlayAdSlot(Core::AdType kind, std::string network, std::string label);
   ~OverlayAdSlot() override;
 
+  // What the buttons that end a full-screen show read: the house card's close, and after its
+  // label the test provider's interstitial close and rewarded completion.
+  static constexpr std::string_view kCloseLabel = "X";
+  static constexpr std::string_view kInterstitialClose = " Close\n\nInterstitial Ad";
+  static constexpr std::string_view kRewardedClose = " Close\n\nRewarded Video Ad";
+  static constexpr std::string_view kRewardedComplete = " Complete\n\nRewarded Video Ad";
+  // Whether a button with this text ends the show it belongs to, earning a reward if it can:
+  // where a child taps to get back to the game.
+  static bool EndsShow(std::string_view button_text);
+
   std::string GetNetwork() const override { return network_; }
   void HideAd() override;
   bool IsShown() const { return shown_; }

@@ -8,6 +8,8 @@
 #include "ads/android/AndroidClasses.h"
 #include "ads/android/FakeNativeAdsSdk.h"
 #include "ads/android/NativeAdsBridge.h"
+#include "ads/mediation/HouseAdsProvider.h"
+#include "ads/mediation/MediationManager.h"
 #include "engine/platform/FakeJavaBridge.h"
 #include "engine/runtime/StartupInitializers.h"
 #include "game/ads/SceneOffers.h"
@@ -34,9 +36,20 @@ std::shared_ptr<TOLM::ADS::Core::IAdsManager> MakeNativeBridge() {
   return std::make_shared<NativeAdsBridge>("", TOLM::ADS::Core::AdsInterop::GetEnabledAdTypes());
 }
 
+// The house ads show the game's own levels and characters.
+void RegisterHouseCards() {
+  TOLM::ADS::Mediation::HouseAdsProvider::RegisterCards(
+      {"Map/icon_01_running", "Characters/Flumo/preview", "Map/icon_02_jump_rope",
+       "Characters/Trainer/preview", "Map/icon_05_kick_boxing", "Characters/Cat/preview",
+       "Map/icon_09_bonus_gym"},
+      {});
+}
+
 }  // namespace
 
 void RegisterGameAds() {
+  RegisterHouseCards();
+  TOLM::AdsManager::SetMediationFactory(&TOLM::ADS::Core::MediationManager::Create);
   SceneLoaderBase::SetSceneOfferClasses(
       {&Make<SleeplessSceneOffer>, &Make<RateMeOffer>, &Make<InterstitialAdsOffer>});
   TOLM::AdsManager::SetNativeFactory(&MakeNativeBridge);
