@@ -82,10 +82,9 @@ void Input::BeginFrame() {
 
 void Input::PointerDown(float x, float y) {
   g_state.position = {x, y};
-  // The overlay's press never reaches the pointer, so its release finds nothing held either:
-  // to the game (and its recording) it is only a move.
-  Tell(g_state.overlay_capture ? InputEventKind::PointerMove : InputEventKind::PointerDown,
-       g_state.position);
+  // The recording keeps the press: its replay asks the overlay again, which takes it as now.
+  Tell(InputEventKind::PointerDown, g_state.position);
+  // The overlay's press never reaches the pointer, so its release finds nothing held either.
   if (!g_state.overlay_capture) g_state.pointer.Press();
   g_state.tap_open = true;
   g_state.tap_down = g_state.position;

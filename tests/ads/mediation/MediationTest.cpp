@@ -15,6 +15,7 @@
 #include "engine/overlay/RecordingOverlay.h"
 #include "engine/platform/EngineAnalytics.h"
 #include "engine/platform/FakeEngineAnalytics.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/time/Time.h"
 #include "foundation/NextFrameCall.h"
 #include "tests/support/Harness.h"
@@ -307,10 +308,10 @@ TEST_F(MediationTest, DummyInterstitialIsClosedThroughItsOverlayButton) {
   EXPECT_EQ(mediation.GetInfoLastActiveAd(AdType::Interstitial), "Dummy_test");
 }
 
-TEST_F(MediationTest, HouseCardShowsItsCloseButtonOnlyAfterItsDelay) {
+TEST_F(MediationTest, HouseCardShowsTheGamesArtAndClosesOnATapOnlyAfterItsDelay) {
   auto settings = Settings(
       {Entry("TOLMTarget", "DEMO", 0, LoadingNetMode::Default,
-             R"({"cards":["Sprites/Map/Running"],"titles":["Run with Flumo!"],"close_delay":2})")},
+             R"({"cards":["Map/icon_01_running"],"titles":["Run with Flumo!"],"close_delay":2})")},
       AdType::Interstitial);
   MediationManager::CreateOrUpdateProviders(settings);
   ASSERT_TRUE(harness.RunUntil([&] { return mediation.IsAdLoaded(AdType::Interstitial); }, 60));
@@ -318,17 +319,25 @@ TEST_F(MediationTest, HouseCardShowsItsCloseButtonOnlyAfterItsDelay) {
   Core::AdsInterop::OnInterstitialClosed([&] { ++closed; });
   ASSERT_TRUE(mediation.ShowAd(AdType::Interstitial, ""));
   auto& overlay = dynamic_cast<Engine::RecordingOverlay&>(Engine::Overlay::Current());
-  Engine::Overlay::DrawFrame();
+  harness.RunFrames(1);
   EXPECT_NE(overlay.Find("Run with Flumo!"), nullptr);
-  EXPECT_NE(overlay.Find("Sprites/Map/Running"), nullptr);
+  const Engine::RecordedWidget* card = overlay.Find("Map/icon_01_running");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->kind, Engine::OverlayWidgetKind::Image);
+  const Engine::Sprite* art = Engine::SpriteLibrary::Get("Map/icon_01_running");
+  ASSERT_NE(art, nullptr);
+  EXPECT_EQ(card->texture, art->texture);
+  EXPECT_NEAR(card->rect.width / card->rect.height, art->pixel_size.x / art->pixel_size.y, 0.01)
+      << "the picture keeps its proportions";
   EXPECT_EQ(overlay.Find("X"), nullptr) << "no way out before the card had its moment";
-  RunSeconds(2.1);
-  Engine::Overlay::DrawFrame();
-  ASSERT_NE(overlay.Find("X"), nullptr);
-  overlay.PressNextFrame("X");
-  Engine::Overlay::DrawFrame();
+  harness.Tap({640, 360});
+  harness.RunFrames(3);
+  EXPECT_EQ(closed, 0) << "a tap on the card goes nowhere";
+  ASSERT_TRUE(harness.TapOverlayButton("X", 150));
   harness.RunFrames(3);
   EXPECT_EQ(closed, 1);
+  EXPECT_EQ(overlay.Find("X"), nullptr);
+  EXPECT_EQ(MediationManager::LastShown(AdType::Interstitial), "TOLMTarget_DEMO");
 }
 
 TEST_F(MediationTest, ABannerSwapsToAnEarlierEntryAfterItsMinimumTime) {
