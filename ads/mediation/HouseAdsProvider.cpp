@@ -38,7 +38,9 @@ class HouseAdSlot final : public OverlayAdSlot {
   }
 
   void ShowAd() override {
-    if (!settings_.cards.empty()) card_ = (card_ + 1) % settings_.cards.size();
+    // Each show the next card, from the first.
+    card_ = next_card_;
+    if (!settings_.cards.empty()) next_card_ = (next_card_ + 1) % settings_.cards.size();
     OverlayAdSlot::ShowAd();
   }
 
@@ -83,7 +85,7 @@ class HouseAdSlot final : public OverlayAdSlot {
   }
 
   HouseAdsSettings settings_;
-  std::size_t card_ = 0;
+  std::size_t card_ = 0, next_card_ = 0;
 };
 
 }  // namespace
