@@ -14,6 +14,7 @@
 #include "engine/runtime/StartupInitializers.h"
 #include "game/ads/SceneOffers.h"
 #include "game/ads/SmallBannerLifecycle.h"
+#include "scenes/SceneLoader.h"
 #include "scenes/SceneLoaderBase.h"
 
 namespace {
@@ -45,9 +46,18 @@ void RegisterHouseCards() {
       {});
 }
 
+// The desktop's waterfalls arrive a moment after the first scene came up, and again with new
+// settings: the banner then takes the scene's rules as a new scene would. A switch under way
+// refreshes it itself when the new scene shows.
+void RefreshBannerOnceEnabled(TOLM::ADS::Core::AdType type, bool enabled) {
+  if (type == TOLM::ADS::Core::AdType::Small && enabled && !TOLM::SceneLoader::IsLoadingLevel())
+    TOLM::AdsManager::RefreshSmallBannerForCurrentScene();
+}
+
 }  // namespace
 
 void RegisterGameAds() {
+  TOLM::ADS::Core::AdsInterop::OnAdsEnabled(&RefreshBannerOnceEnabled);
   RegisterHouseCards();
   TOLM::AdsManager::SetMediationFactory(&TOLM::ADS::Core::MediationManager::Create);
   SceneLoaderBase::SetSceneOfferClasses(

@@ -40,6 +40,9 @@ TEST(DesktopAdsScenarioTest, AHouseInterstitialBetweenScenesClosesOnATapAndTheSw
   ASSERT_TRUE(harness.RunUntil(
       [] { return SceneLoader::IsSceneActive("MainMenu") && !SceneLoader::IsLoadingLevel(); }));
   EXPECT_EQ(AdsManager::ManagerName(), "MediationManager");
+  // The waterfalls arrive after the menu came up; its banner shows all the same.
+  EXPECT_TRUE(harness.RunUntil([] { return AdsManager::GetBannerVisible(); }, 120));
+  EXPECT_EQ(AdsManager::GetAdPos(), TOLM::ADS::Core::AdPosition::Bottom_Left);
   ASSERT_TRUE(SceneLoader::SwitchToScene(Scenes::MapScene));
   ASSERT_TRUE(harness.RunUntil([] { return !SceneLoader::IsLoadingLevel(); }));
   EXPECT_FALSE(AdsInterop::interstitial_shown) << "never after the menu";
