@@ -27,6 +27,8 @@ class DummySlot final : public OverlayAdSlot {
  protected:
   std::string RequestAd() override {
     RecordRequestedPlace();
+    banner_text_ =
+        label_ + " BANNER_AD " + std::to_string(loadedSize.w) + "x" + std::to_string(loadedSize.h);
     const bool fail = std::uniform_real_distribution<float>(0, 1)(random_) < settings_.fail_percent;
     DelayedCallHandler::DelayedCall(
         [self = weak_from_this(), fail] {
@@ -48,9 +50,8 @@ class DummySlot final : public OverlayAdSlot {
       case Core::AdType::Small: {
         const Engine::Color before = overlay.GetColor();
         overlay.SetColor({1, 1, 1, 0.5f});
-        overlay.Box(BannerRect(loadedPosition, loadedSize), label_ + " BANNER_AD " +
-                                                                std::to_string(loadedSize.w) + "x" +
-                                                                std::to_string(loadedSize.h));
+        const Engine::OverlayRect place = BannerRect(loadedPosition, loadedSize);
+        overlay.Box(place, banner_text_, FittingFont(place, banner_text_));
         overlay.SetColor(before);
         return;
       }
@@ -71,6 +72,7 @@ class DummySlot final : public OverlayAdSlot {
   DummySettings settings_;
   std::minstd_rand random_;
   const std::string interstitial_close_, rewarded_close_, rewarded_complete_;
+  std::string banner_text_;  // for the place it was asked for
 };
 
 }  // namespace

@@ -50,7 +50,7 @@ class HouseAdSlot final : public OverlayAdSlot {
         card_ < settings_.titles.size() ? std::string_view(settings_.titles[card_]) : kNoCard;
     if (kind_ == Core::AdType::Small) {
       const Engine::OverlayRect place = BannerRect(loadedPosition, loadedSize);
-      overlay.Box(place, title);
+      overlay.Box(place, title, FittingFont(place, title));
       if (card) overlay.Image(Fit(*card, {place.x, place.y, place.height, place.height}), *card);
       return;
     }

@@ -1,5 +1,7 @@
 #include "ads/mediation/OverlayAdSlot.h"
 
+#include <algorithm>
+
 #include "ads/mediation/MediationManager.h"
 #include "engine/platform/Screen.h"
 #include "foundation/NativeUtils.h"
@@ -56,6 +58,14 @@ void OverlayAdSlot::Close(bool clicked) {
 bool OverlayAdSlot::EndsShow(std::string_view button_text) {
   return button_text == kCloseLabel || button_text.ends_with(kInterstitialClose) ||
          button_text.ends_with(kRewardedComplete);
+}
+
+float OverlayAdSlot::FittingFont(const Engine::OverlayRect& rect, std::string_view text) {
+  // An average glyph is a little over half as wide as the font is tall.
+  constexpr float kGlyphWidth = 0.6f, kMinimum = 8, kMaximum = 28;
+  const float by_width =
+      rect.width / (kGlyphWidth * static_cast<float>(std::max<std::size_t>(text.size(), 1)));
+  return std::clamp(std::min(rect.height * 0.5f, by_width), kMinimum, kMaximum);
 }
 
 Engine::OverlayRect OverlayAdSlot::BannerRect(Core::AdPosition position, Core::AdSize size) {

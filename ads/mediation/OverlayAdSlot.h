@@ -28,6 +28,8 @@ class OverlayAdSlot : public AdBannerAgent {
   bool IsShown() const { return shown_; }
   // The banner's place on screen (top-left origin, pixels) for its position and size.
   static Engine::OverlayRect BannerRect(Core::AdPosition position, Core::AdSize size);
+  // A font size at which one line of `text` fits in `rect`.
+  static float FittingFont(const Engine::OverlayRect& rect, std::string_view text);
 
  protected:
   void ShowAd() override;
