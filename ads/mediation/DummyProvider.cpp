@@ -56,16 +56,22 @@ class DummySlot final : public OverlayAdSlot {
         return;
       }
       case Core::AdType::Interstitial:
-        if (overlay.Button({0, 0, w, h}, interstitial_close_)) Close(true);
+        if (overlay.Button({0, 0, w, h}, interstitial_close_)) PressEndingButton();
         return;
       default:
         if (overlay.Button({0, 0, w / 2, h}, rewarded_close_)) Close(false);
-        if (overlay.Button({w / 2, 0, w / 2, h}, rewarded_complete_)) {
-          OnAdClicked();
-          OnAdCompleted();
-          Close(false);
-        }
+        if (overlay.Button({w / 2, 0, w / 2, h}, rewarded_complete_)) PressEndingButton();
     }
+  }
+
+  // The interstitial's close; the rewarded ad's completion.
+  bool PressEndingButton() override {
+    if (kind_ == Core::AdType::Rewarded) {
+      OnAdClicked();
+      OnAdCompleted();
+    }
+    Close(kind_ == Core::AdType::Interstitial);
+    return true;
   }
 
  private:

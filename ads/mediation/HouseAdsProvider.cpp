@@ -58,18 +58,25 @@ class HouseAdSlot final : public OverlayAdSlot {
     const float h = static_cast<float>(Engine::Screen::Height());
     overlay.BeginArea({0, 0, w, h}, title);
     if (card) overlay.Image(Fit(*card, {w * 0.1f, h * 0.1f, w * 0.8f, h * 0.8f}), *card);
-    // As a real ad: the way out appears only after the card had its moment.
-    if (Core::MediationManager::Now() - shown_at_ >= settings_.close_delay &&
-        overlay.Button(CloseRect(w), kCloseLabel)) {
-      // Watching the card to its end earns the reward.
-      if (kind_ == Core::AdType::Rewarded) OnAdCompleted();
-      Close(false);
-    }
+    if (CloseShown() && overlay.Button(CloseRect(w), kCloseLabel)) PressEndingButton();
     overlay.EndArea();
+  }
+
+  bool PressEndingButton() override {
+    if (!CloseShown()) return false;
+    // Watching the card to its end earns the reward.
+    if (kind_ == Core::AdType::Rewarded) OnAdCompleted();
+    Close(false);
+    return true;
   }
 
  private:
   static constexpr std::string_view kNoCard = "Flumo";
+  // As a real ad: the way out appears only after the card had its moment.
+  bool CloseShown() const {
+    return IsShown() && Core::MediationManager::Now() - shown_at_ >= settings_.close_delay;
+  }
+
   // The card's picture; none when the card names no sprite the game has.
   const Engine::Sprite* Card() const {
     if (card_ >= settings_.cards.size()) return nullptr;

@@ -11,12 +11,20 @@ namespace {
 
 using DrawHandler = Engine::Event<Engine::Overlay&>::Handler;
 
+// The full-screen show on screen, if any; it leaves as it is hidden or ends.
+OverlayAdSlot* g_full_screen = nullptr;
+
 }  // namespace
+
+bool OverlayAdSlot::EndFullScreenShow() {
+  return g_full_screen && g_full_screen->PressEndingButton();
+}
 
 OverlayAdSlot::OverlayAdSlot(Core::AdType kind, std::string network, std::string label)
     : kind_(kind), label_(std::move(label)), network_(std::move(network)) {}
 
 OverlayAdSlot::~OverlayAdSlot() {
+  if (g_full_screen == this) g_full_screen = nullptr;
   Detach();
 }
 
@@ -39,12 +47,14 @@ void OverlayAdSlot::Detach() {
 void OverlayAdSlot::ShowAd() {
   shown_ = true;
   shown_at_ = Core::MediationManager::Now();
+  if (kind_ != Core::AdType::Small) g_full_screen = this;
   Attach();
   OnAdShown();
 }
 
 void OverlayAdSlot::HideAd() {
   shown_ = false;
+  if (g_full_screen == this) g_full_screen = nullptr;
   Detach();
 }
 

@@ -22,6 +22,10 @@ class OverlayAdSlot : public AdBannerAgent {
   // Whether a button with this text ends the show it belongs to, earning a reward if it can:
   // where a child taps to get back to the game.
   static bool EndsShow(std::string_view button_text);
+  // Where no recorded overlay tells the buttons' places (a window's overlay), what a tap on that
+  // button does: ends the full-screen show on screen, once its button is there. False when
+  // there is none, or its button has not appeared yet.
+  static bool EndFullScreenShow();
 
   std::string GetNetwork() const override { return network_; }
   void HideAd() override;
@@ -36,6 +40,8 @@ class OverlayAdSlot : public AdBannerAgent {
   virtual void Draw(Engine::Overlay& overlay) = 0;
   // Ends a full-screen show as a real ad does: a click when asked, then the close.
   void Close(bool clicked);
+  // What the button that ends the show does; false while that button is not shown.
+  virtual bool PressEndingButton() = 0;
   const Core::AdType kind_;
   const std::string label_;
   // Real time the current show began.

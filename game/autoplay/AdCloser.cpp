@@ -44,8 +44,20 @@ bool AdCloser::StepNative() {
 }
 
 void AdCloser::StepInApp() {
-  const std::optional<Engine::Vector2> close =
-      TOLM::ADS::Core::AdsInterop::IsFullScreenAdShown() ? CloseButton() : std::nullopt;
+  using TOLM::ADS::Mediation::OverlayAdSlot;
+  if (!TOLM::ADS::Core::AdsInterop::IsFullScreenAdShown()) {
+    frames_shown_ = 0;
+    return;
+  }
+  if (!Recorded()) {
+    // A window's overlay reads the device, not the finger: the close goes as its button's would.
+    if (++frames_shown_ >= kFramesOnScreen && OverlayAdSlot::EndFullScreenShow()) {
+      frames_shown_ = 0;
+      ++closed_;
+    }
+    return;
+  }
+  const std::optional<Engine::Vector2> close = CloseButton();
   if (!close) {
     frames_shown_ = 0;
     return;
@@ -54,6 +66,10 @@ void AdCloser::StepInApp() {
   frames_shown_ = 0;
   finger_.Down(*close);
   pressed_ = close;
+}
+
+const Engine::RecordingOverlay* AdCloser::Recorded() {
+  return dynamic_cast<const Engine::RecordingOverlay*>(&Engine::Overlay::Current());
 }
 
 std::optional<Engine::Vector2> AdCloser::CloseButton() {

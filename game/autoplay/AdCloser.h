@@ -2,11 +2,13 @@
 #include <optional>
 
 #include "engine/core/Vector2.h"
+#include "engine/overlay/RecordingOverlay.h"
 #include "game/autoplay/VirtualFinger.h"
 
 // Closes a full-screen advertisement as a child would, once it has been on screen for a second:
 // the acted-out native SDK's through its own close report, an in-app one (house card or test ad)
-// by tapping its close button where it is drawn, after that button has appeared.
+// by tapping its close button where it is drawn, after that button has appeared. A window's
+// overlay answers the device and not the finger: there the in-app ad ends as its button would.
 class AdCloser {
  public:
   static constexpr int kFramesOnScreen = 60;
@@ -23,6 +25,8 @@ class AdCloser {
  private:
   // The centre of the drawn button that ends the shown in-app ad (bottom-left origin).
   static std::optional<Engine::Vector2> CloseButton();
+  // The headless overlay, which tells where each widget is; none in a window.
+  static const Engine::RecordingOverlay* Recorded();
   bool StepNative();
   void StepInApp();
   // After a tap: counts the close once the ad is gone; gives up after a second.

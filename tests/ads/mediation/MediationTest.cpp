@@ -13,6 +13,7 @@
 #include "ads/mediation/BannerManager.h"
 #include "ads/mediation/EntryBlocking.h"
 #include "ads/mediation/MediationManager.h"
+#include "ads/mediation/OverlayAdSlot.h"
 #include "ads/mediation/ProviderRegistry.h"
 #include "engine/overlay/RecordingOverlay.h"
 #include "engine/platform/Application.h"
@@ -336,11 +337,21 @@ TEST_F(MediationTest, HouseCardShowsTheGamesArtAndClosesOnATapOnlyAfterItsDelay)
   harness.Tap({640, 360});
   harness.RunFrames(3);
   EXPECT_EQ(closed, 0) << "a tap on the card goes nowhere";
+  EXPECT_FALSE(OverlayAdSlot::EndFullScreenShow()) << "nor its button's action, before it shows";
   ASSERT_TRUE(harness.TapOverlayButton("X", 150));
   harness.RunFrames(3);
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(overlay.Find("X"), nullptr);
   EXPECT_EQ(MediationManager::LastShown(AdType::Interstitial), "TOLMTarget_DEMO");
+
+  // Where no recorded overlay tells the button's place, its action ends the show the same way.
+  ASSERT_TRUE(harness.RunUntil([&] { return mediation.IsAdLoaded(AdType::Interstitial); }, 60));
+  ASSERT_TRUE(mediation.ShowAd(AdType::Interstitial, ""));
+  RunSeconds(2.1);
+  EXPECT_TRUE(OverlayAdSlot::EndFullScreenShow());
+  harness.RunFrames(3);
+  EXPECT_EQ(closed, 2);
+  EXPECT_FALSE(OverlayAdSlot::EndFullScreenShow()) << "nothing is on screen any more";
 }
 
 TEST_F(MediationTest, ABannerSwapsToAnEarlierEntryAfterItsMinimumTime) {
