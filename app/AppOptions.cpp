@@ -114,6 +114,7 @@ const char* AppUsage() {
          "  --input FILE          play the input script FILE into the run (see the README);\n"
          "                        like --autoplay, it saves into a scratch folder\n"
          "  --record FILE         write the run's input to FILE as an input script\n"
+         "  --dummy-ads           on desktop, the test ad network fills before the house ads\n"
          "  --help                show this text\n"
          "\n"
          "The assets folder is $FLUMO_ASSETS when set, else assets/ beside the executable,\n"
@@ -158,6 +159,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
     } else if (TakeValue(args, i, "--window", value)) {
       if (!ParseWindowSize(value, o.window_width, o.window_height))
         parsed.error = "--window needs WIDTHxHEIGHT in pixels, e.g. 1280x720, not '" + value + "'";
+    } else if (arg == "--dummy-ads") {
+      o.dummy_ads = true;
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
     } else if (TakeValue(args, i, "--screenshot", value)) {

@@ -28,6 +28,8 @@ struct AppOptions {
   // Input scripts: `input` is played into the run, `record` receives the run's input.
   std::string input;
   std::string record;
+  // The desktop's ads also come from the test network (the ads settings' use_dummy_ads).
+  bool dummy_ads = false;
   bool help = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/mediation/MediationReport.h"
 #include "app/ProgressReport.h"
 #include "audio/PlayingSoundsReport.h"
 #include "localization/LocalizationReport.h"
@@ -24,5 +25,7 @@ RunReport MakeGameReport() {
   report.AddContributor(&TOLM::AddServicesReport);
   report.AddContributor(&RateMePlugin::AddRateMeReport);
   report.AddContributor(&TOLM::SceneManagement::AddAdsReport);
+  // Into the "ads" part made just before.
+  report.AddContributor(&TOLM::ADS::Core::AddMediationReport);
   return report;
 }

@@ -12,6 +12,7 @@
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
+#include "engine/overlay/OverlayInput.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
@@ -115,7 +116,8 @@ std::string InputReplay::Attach(Engine::Runtime& runtime, const AppOptions& opti
             [&runtime](bool focused) { runtime.PostApplicationFocus(focused); },
             [](int width, int height) { Engine::Screen::SetSize(width, height); },
             [&runtime] { runtime.RequestQuit(); },
-            [fresh](const Engine::InputEvent& e) { ApplySaved(e, fresh); }});
+            [fresh](const Engine::InputEvent& e) { ApplySaved(e, fresh); },
+            &Engine::OverlayInput::PointerDown});
   }
   if (!options.record.empty()) {
     state_->record_file = options.record;

@@ -46,6 +46,8 @@ nlohmann::json AutoplayPart() {
         {"level", unlock.level}, {"replayed", unlock.replayed}, {"opened", unlock.opened}};
   });
   part["kkal_added"] = record.kkal_added;
+  part["ads_closed"] = record.ads_closed;
+  part["ads_closed_by_tap"] = record.ads_closed_by_tap;
   if (!record.failure.empty()) part["failure"] = record.failure;
   return part;
 }

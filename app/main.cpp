@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ads/AdsSettings.h"
 #include "app/AppOptions.h"
 #include "app/AssetsFolder.h"
 #include "app/BackendChoice.h"
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
   Engine::Resources::SetRoot(assets.path);
   ApplyDeviceOptions(options);
   SetUpGame(runtime);
+  if (options.dummy_ads) TOLM::ADS::AdsSettings::settings().use_dummy_ads = true;
   TOLM::Localization::InitLocalization::SetOverrideLanguage(options.language);
   // The age mode as the main menu stores it; the autoplayer taps the matching age button.
   if (options.age != 0) AppData::GetInstance().SetIsGameFivePlus(options.age == 5);

@@ -142,6 +142,7 @@ void AdAgent::TryShowAd() {
   Engine::PrefsStore::SetString(std::string(Core::MediationManager::kLastInfoPrefs) + type,
                                 GetIdentifier());
   Engine::PrefsStore::Save();
+  Core::MediationManager::NoteShown(GetAdType(), GetIdentifier());
   showing_ = true;
   completed_ = false;
   ShowAd();

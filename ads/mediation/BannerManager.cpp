@@ -1,5 +1,8 @@
 #include "ads/mediation/BannerManager.h"
 
+#include "ads/AdsInterop.h"
+#include "ads/AdsManager.h"
+#include "ads/SmallBannerAdLifecycle.h"
 #include "ads/mediation/MediationManager.h"
 #include "foundation/DelayedCallHandler.h"
 #include "foundation/RoutineHandler.h"
@@ -11,17 +14,35 @@ std::shared_ptr<BannerManager> BannerManager::Create(std::span<const std::int32_
                                                      BannerManager* previous) {
   std::shared_ptr<BannerManager> manager(new BannerManager());
   manager->Build(order, providers, previous);
+  if (previous) AdsInterop::OnRefreshBannerAd -= RefreshHandler(previous, {});
+  if (manager->mediationInfos.empty()) return manager;
+  const SmallBannerAdLifecycle* lifecycle = AdsManager::smallBannerLifecycle();
   if (previous) {
     manager->position = previous->position;
     manager->size = previous->size;
     manager->visible = previous->visible;
     manager->target_network = previous->target_network;
     manager->last_shown_timestamp = previous->last_shown_timestamp;
+  } else if (lifecycle) {
+    manager->position = lifecycle->GetPosition();
+    manager->size = lifecycle->GetSize();
   }
+  if (manager->size == AdSize::Adaptive_banner() || manager->size == AdSize{})
+    manager->size = AdSize::Standard_banner_320x50();
+  if (lifecycle) manager->visible = lifecycle->ShouldVisible();
+  AdsInterop::OnRefreshBannerAd += RefreshHandler(manager.get(), manager);
   return manager;
 }
 
+BannerManager::PlaceHandler BannerManager::RefreshHandler(const BannerManager* key,
+                                                          std::weak_ptr<BannerManager> target) {
+  return PlaceHandler::Keyed(key, [target](AdPosition pos, AdSize wanted) {
+    if (auto manager = target.lock()) manager->RefreshBannerAd(pos, wanted);
+  });
+}
+
 BannerManager::~BannerManager() {
+  AdsInterop::OnRefreshBannerAd -= RefreshHandler(this, {});
   if (update_visible_delayed) RoutineHandler::Stop(update_visible_delayed);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "ads/AdsInterop.h"
 #include "ads/mediation/AdBannerAgent.h"
 #include "ads/mediation/AdBaseManager.h"
 
@@ -41,6 +42,9 @@ class BannerManager final : public AdBaseManager {
 
  private:
   BannerManager() : AdBaseManager(AdType::Small) {}
+  using PlaceHandler = decltype(AdsInterop::OnRefreshBannerAd)::Handler;
+  // Follows the facade's wanted place; handlers of one manager are equal.
+  static PlaceHandler RefreshHandler(const BannerManager* key, std::weak_ptr<BannerManager> target);
   Mediation::AdBannerAgent* Banner(int index) const;
   // Picks the banner to show; -1 for none. Hides the previous one when another is picked.
   int ChooseBanner(int prev);

@@ -12,7 +12,12 @@ namespace {
 class DummySlot final : public OverlayAdSlot {
  public:
   DummySlot(Core::AdType kind, const MediationInfo& info, const DummySettings& settings)
-      : OverlayAdSlot(kind, info.net, info.label), settings_(settings), random_(settings.seed) {}
+      : OverlayAdSlot(kind, info.net, info.label),
+        settings_(settings),
+        random_(settings.seed),
+        interstitial_close_(label_ + std::string(kInterstitialClose)),
+        rewarded_close_(label_ + std::string(kRewardedClose)),
+        rewarded_complete_(label_ + std::string(kRewardedComplete)) {}
 
   std::string GetMediationInfo() const override {
     return "Dummy fail " + std::to_string(settings_.fail_percent) + " delay " +
@@ -22,6 +27,8 @@ class DummySlot final : public OverlayAdSlot {
  protected:
   std::string RequestAd() override {
     RecordRequestedPlace();
+    banner_text_ =
+        label_ + " BANNER_AD " + std::to_string(loadedSize.w) + "x" + std::to_string(loadedSize.h);
     const bool fail = std::uniform_real_distribution<float>(0, 1)(random_) < settings_.fail_percent;
     DelayedCallHandler::DelayedCall(
         [self = weak_from_this(), fail] {
@@ -43,28 +50,35 @@ class DummySlot final : public OverlayAdSlot {
       case Core::AdType::Small: {
         const Engine::Color before = overlay.GetColor();
         overlay.SetColor({1, 1, 1, 0.5f});
-        overlay.Box(BannerRect(loadedPosition, loadedSize), label_ + " BANNER_AD " +
-                                                                std::to_string(loadedSize.w) + "x" +
-                                                                std::to_string(loadedSize.h));
+        const Engine::OverlayRect place = BannerRect(loadedPosition, loadedSize);
+        overlay.Box(place, banner_text_, FittingFont(place, banner_text_));
         overlay.SetColor(before);
         return;
       }
       case Core::AdType::Interstitial:
-        if (overlay.Button({0, 0, w, h}, label_ + " Close\n\nInterstitial Ad")) Close(true);
+        if (overlay.Button({0, 0, w, h}, interstitial_close_)) PressEndingButton();
         return;
       default:
-        if (overlay.Button({0, 0, w / 2, h}, label_ + " Close\n\nRewarded Video Ad")) Close(false);
-        if (overlay.Button({w / 2, 0, w / 2, h}, label_ + " Complete\n\nRewarded Video Ad")) {
-          OnAdClicked();
-          OnAdCompleted();
-          Close(false);
-        }
+        if (overlay.Button({0, 0, w / 2, h}, rewarded_close_)) Close(false);
+        if (overlay.Button({w / 2, 0, w / 2, h}, rewarded_complete_)) PressEndingButton();
     }
+  }
+
+  // The interstitial's close; the rewarded ad's completion.
+  bool PressEndingButton() override {
+    if (kind_ == Core::AdType::Rewarded) {
+      OnAdClicked();
+      OnAdCompleted();
+    }
+    Close(kind_ == Core::AdType::Interstitial);
+    return true;
   }
 
  private:
   DummySettings settings_;
   std::minstd_rand random_;
+  const std::string interstitial_close_, rewarded_close_, rewarded_complete_;
+  std::string banner_text_;  // for the place it was asked for
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ads/mediation/MediationManager.h"
 #include "ads/mediation/OverlayAdSlot.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/RunState.h"
 
 namespace TOLM::ADS::Mediation {
@@ -12,6 +13,12 @@ namespace {
 
 const Engine::RunState::Registration kRunState{Engine::RunLayer::Ads, "HouseAdsProvider",
                                                &HouseAdsProvider::EndRun};
+
+// The close button's place at the top right of a full-screen card.
+Engine::OverlayRect CloseRect(float screen_width) {
+  constexpr float kSide = 80, kMargin = 10;
+  return {screen_width - kSide - kMargin, kMargin, kSide, kSide};
+}
 
 class HouseAdSlot final : public OverlayAdSlot {
  public:
@@ -31,34 +38,61 @@ class HouseAdSlot final : public OverlayAdSlot {
   }
 
   void ShowAd() override {
-    if (!settings_.cards.empty()) card_ = (card_ + 1) % settings_.cards.size();
+    // Each show the next card, from the first.
+    card_ = next_card_;
+    if (!settings_.cards.empty()) next_card_ = (next_card_ + 1) % settings_.cards.size();
     OverlayAdSlot::ShowAd();
   }
 
   void Draw(Engine::Overlay& overlay) override {
-    const std::string_view sprite =
-        card_ < settings_.cards.size() ? std::string_view(settings_.cards[card_]) : kNoCard;
+    const Engine::Sprite* card = Card();
     const std::string_view title =
         card_ < settings_.titles.size() ? std::string_view(settings_.titles[card_]) : kNoCard;
     if (kind_ == Core::AdType::Small) {
-      overlay.Box(BannerRect(loadedPosition, loadedSize), title);
+      const Engine::OverlayRect place = BannerRect(loadedPosition, loadedSize);
+      overlay.Box(place, title, FittingFont(place, title));
+      if (card) overlay.Image(Fit(*card, {place.x, place.y, place.height, place.height}), *card);
       return;
     }
     const float w = static_cast<float>(Engine::Screen::Width());
     const float h = static_cast<float>(Engine::Screen::Height());
     overlay.BeginArea({0, 0, w, h}, title);
-    overlay.Label({w * 0.1f, h * 0.2f, w * 0.8f, h * 0.6f}, sprite);
-    // As a real ad: the way out appears only after the card had its moment.
-    if (Core::MediationManager::Now() - shown_at_ >= settings_.close_delay &&
-        overlay.Button({w - 90, 10, 80, 80}, HouseAdsProvider::kCloseLabel))
-      Close(false);
+    if (card) overlay.Image(Fit(*card, {w * 0.1f, h * 0.1f, w * 0.8f, h * 0.8f}), *card);
+    if (CloseShown() && overlay.Button(CloseRect(w), kCloseLabel)) PressEndingButton();
     overlay.EndArea();
+  }
+
+  bool PressEndingButton() override {
+    if (!CloseShown()) return false;
+    // Watching the card to its end earns the reward.
+    if (kind_ == Core::AdType::Rewarded) OnAdCompleted();
+    Close(false);
+    return true;
   }
 
  private:
   static constexpr std::string_view kNoCard = "Flumo";
+  // As a real ad: the way out appears only after the card had its moment.
+  bool CloseShown() const {
+    return IsShown() && Core::MediationManager::Now() - shown_at_ >= settings_.close_delay;
+  }
+
+  // The card's picture; none when the card names no sprite the game has.
+  const Engine::Sprite* Card() const {
+    if (card_ >= settings_.cards.size()) return nullptr;
+    return Engine::SpriteLibrary::Get(settings_.cards[card_]);
+  }
+
+  // The largest rect of the sprite's proportions centred in `box`.
+  static Engine::OverlayRect Fit(const Engine::Sprite& sprite, const Engine::OverlayRect& box) {
+    const float aspect = sprite.pixel_size.y > 0 ? sprite.pixel_size.x / sprite.pixel_size.y : 1;
+    float width = box.width, height = box.width / aspect;
+    if (height > box.height) height = box.height, width = box.height * aspect;
+    return {box.x + (box.width - width) / 2, box.y + (box.height - height) / 2, width, height};
+  }
+
   HouseAdsSettings settings_;
-  std::size_t card_ = 0;
+  std::size_t card_ = 0, next_card_ = 0;
 };
 
 }  // namespace

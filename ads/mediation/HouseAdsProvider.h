@@ -31,8 +31,6 @@ class HouseAdsProvider final : public IAdProvider {
   std::shared_ptr<AdAgent> InitInterstitial(const MediationInfo& info) override;
   std::shared_ptr<AdAgent> InitRewarded(const MediationInfo& info) override;
 
-  static constexpr std::string_view kCloseLabel = "X";
-
  private:
   std::shared_ptr<AdBannerAgent> MakeSlot(Core::AdType kind, const MediationInfo& info);
 

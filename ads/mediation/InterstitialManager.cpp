@@ -1,6 +1,7 @@
 #include "ads/mediation/InterstitialManager.h"
 
 #include "ads/AdsInterop.h"
+#include "ads/AdsManager.h"
 
 namespace TOLM::ADS::Core {
 
@@ -21,6 +22,7 @@ void InterstitialManager::OnFailedToLoad(AdAgent& agent) {
 
 void InterstitialManager::OnClosed(AdAgent& agent) {
   AdBaseManager::OnClosed(agent);
+  if (AdsInterop::interstitial_shown) AdsManager::ResetLastInterstitialTime();
   AdsInterop::InterstitialClosed();
 }
 

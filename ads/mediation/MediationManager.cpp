@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ads/AdsInterop.h"
+#include "ads/AdsSettings.h"
 #include "ads/mediation/BannerManager.h"
 #include "ads/mediation/EntryBlocking.h"
 #include "ads/mediation/InterstitialManager.h"
@@ -9,9 +11,11 @@
 #include "ads/mediation/RewardedManager.h"
 #include "engine/content/PrefsStore.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/RemoteConfig.h"
 #include "engine/runtime/RunState.h"
 #include "engine/time/Time.h"
+#include "foundation/DelayedCallHandler.h"
 #include "foundation/LogException.h"
 
 namespace TOLM::ADS::Core {
@@ -68,9 +72,55 @@ void MediationManager::EndRun() {
   networks_.clear();
   settings_ = {};
   prepare_all_ = false;
-  std::fill(std::begin(wanted_), std::end(wanted_), true);
+  for (std::string& shown : last_shown_) shown.clear();
+  last_shown_any_.clear();
   disabled_entries_.clear();
-  rewardedCompleted.Clear();
+}
+
+std::shared_ptr<IAdsManager> MediationManager::Create() {
+  DelayedCallHandler::DelayedCall(&LoadProvidersInfo, kLoadDelay);
+  return std::make_shared<MediationManager>();
+}
+
+void MediationManager::LoadProvidersInfo() {
+  AdsSettings::Load([](const AdsSettingsData& loaded) {
+    AdsSettingsData settings = loaded;
+    DropDummyEntries(settings);
+    CreateOrUpdateProviders(settings);
+  });
+}
+
+void MediationManager::DropDummyEntries(AdsSettingsData& settings) {
+  if (settings.use_dummy_ads || Engine::Application::IsDebugBuild()) return;
+  const auto dummy = [](const MediationInfo& info) { return info.net.rfind("Dummy", 0) == 0; };
+  std::vector<std::int32_t> new_index(settings.providers.size(), -1);
+  std::vector<MediationInfo> kept;
+  for (std::size_t i = 0; i < settings.providers.size(); ++i) {
+    if (dummy(settings.providers[i])) continue;
+    new_index[i] = static_cast<std::int32_t>(kept.size());
+    kept.push_back(std::move(settings.providers[i]));
+  }
+  settings.providers = std::move(kept);
+  for (auto* order : {&settings.Banner, &settings.Interstitial, &settings.Rewarded}) {
+    std::vector<std::int32_t> remapped;
+    for (const std::int32_t k : *order)
+      if (k >= 0 && static_cast<std::size_t>(k) < new_index.size() && new_index[k] >= 0)
+        remapped.push_back(new_index[k]);
+    *order = std::move(remapped);
+  }
+}
+
+const std::string& MediationManager::LastShown(AdType type) {
+  static const std::string kNone;
+  const int slot = Slot(type);
+  return slot < 0 ? kNone : last_shown_[slot];
+}
+
+void MediationManager::NoteShown(AdType type, const std::string& identifier) {
+  const int slot = Slot(type);
+  if (slot < 0) return;
+  last_shown_[slot] = identifier;
+  last_shown_any_ = identifier;
 }
 
 bool MediationManager::IsEntryDisabled(const MediationInfo& info) {
@@ -180,9 +230,15 @@ void MediationManager::CreateOrUpdateProviders(const AdsSettingsData& settings) 
   interstitial_manager_ = std::move(interstitial);
   rewarded_manager_ = std::move(rewarded);
   Info("Initializing permitting status");
+  // New waterfalls start disabled; the facade's switch says which run.
+  if (dynamic_cast<MediationManager*>(AdsInterop::manager.get())) {
+    AdsInterop::RefreshAdTypesStatus();
+    return;
+  }
   MediationManager self;
+  const AdTypeFlags wanted = AdsInterop::GetEnabledAdTypes();
   for (AdType type : {AdType::Small, AdType::Interstitial, AdType::Rewarded})
-    self.SetEnabled(type, wanted_[Slot(type)]);
+    self.SetEnabled(type, (wanted & FlagOf(type)) == FlagOf(type));
 }
 
 bool MediationManager::ShowAd(AdType type, const std::string& network) {
@@ -208,7 +264,6 @@ bool MediationManager::IsEnabled(AdType type) {
 void MediationManager::SetEnabled(AdType type, bool enabled) {
   AdBaseManager* manager = GetManager(type);
   if (!manager) return;
-  wanted_[Slot(type)] = enabled;
   if (!enabled) {
     manager->Disable("");
   } else if (Engine::RemoteConfig::Current().GetBool(RemoteKey(type), true)) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ads/AdsSettingsData.h"
-#include "ads/CallbackList.h"
 #include "ads/IAdsManager.h"
 #include "ads/mediation/AdBaseManager.h"
 #include "ads/mediation/IAdsInternalManager.h"
@@ -23,6 +22,16 @@ class MediationManager final : public IAdsManager, public Mediation::IAdsInterna
  public:
   static constexpr std::string_view kLastInfoPrefs = "lastadsinfoshowmediation";
   static constexpr std::string_view kTag = "[Ads] ";
+  // Real seconds from start-up to the first settings load.
+  static constexpr float kLoadDelay = 1.0f;
+
+  // The active manager the ads manager installs on every platform but Android; loads the ads
+  // settings a moment later.
+  static std::shared_ptr<IAdsManager> Create();
+  // Every arrival of settings (cached or local first, downloaded later) rebuilds the waterfalls.
+  static void LoadProvidersInfo();
+  // The test network's entries stay only in debug builds or with the settings' `use_dummy_ads`.
+  static void DropDummyEntries(AdsSettingsData& settings);
 
   // May come more than once; networks and slots of entries that stay are kept.
   static void CreateOrUpdateProviders(const AdsSettingsData& settings);
@@ -36,8 +45,11 @@ class MediationManager final : public IAdsManager, public Mediation::IAdsInterna
   static void SetForcePrepareAllNetworksMode(bool on);
   // The clock of every ad timer: real time, so a paused game does not stop them.
   static double Now();
-  // Raised when a rewarded ad earned its reward.
-  static inline CallbackList<> rewardedCompleted;
+  // A slot of this type put its ad on screen; "" when none did in this run.
+  static const std::string& LastShown(AdType type);
+  // Of any type.
+  static const std::string& LastShown() { return last_shown_any_; }
+  static void NoteShown(AdType type, const std::string& identifier);
   // An entry whose provider refused its settings text; it never loads.
   static bool IsEntryDisabled(const MediationInfo& info);
   // Forgets networks, waterfalls and settings.
@@ -61,8 +73,8 @@ class MediationManager final : public IAdsManager, public Mediation::IAdsInterna
 
   static inline AdsSettingsData settings_;
   static inline bool prepare_all_ = false;
-  // Until the facade's switch says otherwise, new waterfalls start enabled.
-  static inline bool wanted_[3] = {true, true, true};
+  static inline std::string last_shown_[3];
+  static inline std::string last_shown_any_;
   static inline std::vector<std::string> disabled_entries_;
   static inline std::map<std::string, std::shared_ptr<Mediation::NetworkWrapper>, std::less<>>
       networks_;

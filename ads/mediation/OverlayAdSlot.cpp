@@ -1,5 +1,7 @@
 #include "ads/mediation/OverlayAdSlot.h"
 
+#include <algorithm>
+
 #include "ads/mediation/MediationManager.h"
 #include "engine/platform/Screen.h"
 #include "foundation/NativeUtils.h"
@@ -9,12 +11,20 @@ namespace {
 
 using DrawHandler = Engine::Event<Engine::Overlay&>::Handler;
 
+// The full-screen show on screen, if any; it leaves as it is hidden or ends.
+OverlayAdSlot* g_full_screen = nullptr;
+
 }  // namespace
+
+bool OverlayAdSlot::EndFullScreenShow() {
+  return g_full_screen && g_full_screen->PressEndingButton();
+}
 
 OverlayAdSlot::OverlayAdSlot(Core::AdType kind, std::string network, std::string label)
     : kind_(kind), label_(std::move(label)), network_(std::move(network)) {}
 
 OverlayAdSlot::~OverlayAdSlot() {
+  if (g_full_screen == this) g_full_screen = nullptr;
   Detach();
 }
 
@@ -37,12 +47,14 @@ void OverlayAdSlot::Detach() {
 void OverlayAdSlot::ShowAd() {
   shown_ = true;
   shown_at_ = Core::MediationManager::Now();
+  if (kind_ != Core::AdType::Small) g_full_screen = this;
   Attach();
   OnAdShown();
 }
 
 void OverlayAdSlot::HideAd() {
   shown_ = false;
+  if (g_full_screen == this) g_full_screen = nullptr;
   Detach();
 }
 
@@ -51,6 +63,19 @@ void OverlayAdSlot::Close(bool clicked) {
   if (clicked) OnAdClicked();
   HideAd();
   OnAdClosed();
+}
+
+bool OverlayAdSlot::EndsShow(std::string_view button_text) {
+  return button_text == kCloseLabel || button_text.ends_with(kInterstitialClose) ||
+         button_text.ends_with(kRewardedComplete);
+}
+
+float OverlayAdSlot::FittingFont(const Engine::OverlayRect& rect, std::string_view text) {
+  // An average glyph is a little over half as wide as the font is tall.
+  constexpr float kGlyphWidth = 0.6f, kMinimum = 8, kMaximum = 28;
+  const float by_width =
+      rect.width / (kGlyphWidth * static_cast<float>(std::max<std::size_t>(text.size(), 1)));
+  return std::clamp(std::min(rect.height * 0.5f, by_width), kMinimum, kMaximum);
 }
 
 Engine::OverlayRect OverlayAdSlot::BannerRect(Core::AdPosition position, Core::AdSize size) {

@@ -1,7 +1,7 @@
 #include "ads/mediation/RewardedManager.h"
 
 #include "ads/AdsInterop.h"
-#include "ads/mediation/MediationManager.h"
+#include "ads/AdsManager.h"
 
 namespace TOLM::ADS::Core {
 
@@ -17,17 +17,20 @@ void RewardedManager::OnFailedToLoad(AdAgent& agent) {
   AdBaseManager::OnFailedToLoad(agent);
   if (agent.index != active_index) return;
   active_index = -1;
+  AdsManager::RewardedClosed();
   AdsInterop::RewardedClosed();
 }
 
 void RewardedManager::OnCompleted(AdAgent& agent) {
   if (agent.index != active_index) return;
   AdBaseManager::OnCompleted(agent);
-  MediationManager::rewardedCompleted.Invoke();
+  AdsManager::RewardedComplete();
+  AdsInterop::RewardedCompleted();
 }
 
 void RewardedManager::OnClosed(AdAgent& agent) {
   AdBaseManager::OnClosed(agent);
+  AdsManager::RewardedClosed();
   AdsInterop::RewardedClosed();
 }
 

@@ -12,6 +12,10 @@ struct InputState {
   ButtonState pointer;
   Vector2 position;
   bool overlay_capture = false;
+  // The tap as a whole, captured or not.
+  bool tap_open = false;
+  bool tap_ended = false;
+  Vector2 tap_down, tap_up;
   std::array<ButtonState, kKeyCodeCount> keys{};
 };
 
@@ -49,6 +53,12 @@ bool Input::PointerHeld() {
 Vector2 Input::PointerPosition() {
   return g_state.position;
 }
+bool Input::PointerTapEnded(Vector2& down, Vector2& up) {
+  if (!g_state.tap_ended) return false;
+  down = g_state.tap_down;
+  up = g_state.tap_up;
+  return true;
+}
 bool Input::KeyPressed(KeyCode key) {
   return KeyFlag(key, &ButtonState::pressed);
 }
@@ -66,16 +76,18 @@ void Input::Reset() {
 
 void Input::BeginFrame() {
   g_state.pointer.BeginFrame();
+  g_state.tap_ended = false;
   for (ButtonState& key : g_state.keys) key.BeginFrame();
 }
 
 void Input::PointerDown(float x, float y) {
   g_state.position = {x, y};
-  // The overlay's press never reaches the pointer, so its release finds nothing held either:
-  // to the game (and its recording) it is only a move.
-  Tell(g_state.overlay_capture ? InputEventKind::PointerMove : InputEventKind::PointerDown,
-       g_state.position);
+  // The recording keeps the press: its replay asks the overlay again, which takes it as now.
+  Tell(InputEventKind::PointerDown, g_state.position);
+  // The overlay's press never reaches the pointer, so its release finds nothing held either.
   if (!g_state.overlay_capture) g_state.pointer.Press();
+  g_state.tap_open = true;
+  g_state.tap_down = g_state.position;
 }
 
 void Input::PointerMove(float x, float y) {
@@ -87,6 +99,11 @@ void Input::PointerUp(float x, float y) {
   g_state.position = {x, y};
   Tell(InputEventKind::PointerUp, g_state.position);
   g_state.pointer.Release();
+  if (g_state.tap_open) {
+    g_state.tap_open = false;
+    g_state.tap_ended = true;
+    g_state.tap_up = g_state.position;
+  }
 }
 
 void Input::KeyDown(KeyCode key) {

@@ -22,6 +22,9 @@ class Input {
   static bool KeyPressed(KeyCode key);   // went down this frame
   static bool KeyReleased(KeyCode key);  // went up this frame
   static bool KeyHeld(KeyCode key);
+  // True in the frame the pointer came up, with where it went down and came up (bottom-left
+  // origin), whether or not the overlay took the press: the overlay answers its own taps.
+  static bool PointerTapEnded(Vector2& down, Vector2& up);
 
   // --- written by backends ---
   static void Reset();

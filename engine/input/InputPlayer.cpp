@@ -25,7 +25,10 @@ void InputPlayer::FrameEnd(long frame) {
 void InputPlayer::Report(const InputEvent& e) {
   switch (e.kind) {
     case InputEventKind::PointerDown:
-      Input::PointerDown(e.at.x, e.at.y);
+      if (application_.pointer_down)
+        application_.pointer_down(e.at.x, e.at.y);
+      else
+        Input::PointerDown(e.at.x, e.at.y);
       break;
     case InputEventKind::PointerMove:
       Input::PointerMove(e.at.x, e.at.y);

@@ -17,6 +17,8 @@ class InputPlayer {
     std::function<void(int width, int height)> screen;
     std::function<void()> quit;
     std::function<void(const InputEvent&)> store;
+    // Where presses go, so the overlay can take its own as a device's; Input's when empty.
+    std::function<void(float x, float y)> pointer_down;
   };
 
   // `events` in the order they are reported, as ParseInputScript gives them.

@@ -107,6 +107,12 @@ void Overlay::Box(const OverlayRect& rect, std::string_view text, float font_siz
   DrawHolding(Place(OverlayWidgetKind::Box, rect, text, font_size));
 }
 
+void Overlay::Image(const OverlayRect& rect, const Sprite& sprite) {
+  OverlayWidget image = Place(OverlayWidgetKind::Image, rect, sprite.name, 0);
+  image.texture = sprite.texture;
+  DrawHolding(image);
+}
+
 Vector2 Overlay::BeginScrollView(const OverlayRect& view, Vector2 scroll, Vector2 content_size) {
   OverlayWidget widget = Place(OverlayWidgetKind::ScrollView, view, {}, 0);
   widget.content_size = content_size;

@@ -7,6 +7,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/overlay/OverlayRect.h"
 #include "engine/overlay/OverlayWidget.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
 
@@ -39,6 +40,8 @@ class Overlay {
   float HorizontalSlider(const OverlayRect& rect, float value, float min, float max);
   // A framed background with its text centred at the top.
   void Box(const OverlayRect& rect, std::string_view text, float font_size = 0);
+  // The sprite's picture stretched over the rect, tinted by the colour; it takes no input.
+  void Image(const OverlayRect& rect, const Sprite& sprite);
   // Returns the scroll position after this frame's input; pass it back next frame.
   Vector2 BeginScrollView(const OverlayRect& view, Vector2 scroll, Vector2 content_size);
   void EndScrollView();

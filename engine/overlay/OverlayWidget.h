@@ -5,6 +5,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/overlay/OverlayRect.h"
 #include "engine/overlay/OverlayWidgetKind.h"
+#include "engine/render/DrawList.h"
 
 namespace Engine {
 
@@ -17,9 +18,10 @@ struct OverlayWidget {
   float font_size = 0;  // 0: the implementation's default
   float value = 0;      // toggle state (0 or 1), slider value
   float min = 0, max = 1;
-  Vector2 scroll;        // scroll views: the position asked for
-  Vector2 content_size;  // scroll views
-  Color color;           // the overlay's global colour
+  Vector2 scroll;                  // scroll views: the position asked for
+  Vector2 content_size;            // scroll views
+  Color color;                     // the overlay's global colour
+  TextureId texture = kNoTexture;  // images
 };
 
 }  // namespace Engine

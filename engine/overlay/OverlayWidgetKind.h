@@ -2,6 +2,6 @@
 
 namespace Engine {
 
-enum class OverlayWidgetKind { Area, Button, Toggle, Label, Slider, Box, ScrollView };
+enum class OverlayWidgetKind { Area, Button, Toggle, Label, Slider, Box, ScrollView, Image };
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/RichText.h"
 
 namespace Engine {
@@ -31,6 +33,11 @@ void RecordingOverlay::OnBeginFrame() {
   presses_next_.clear();
   slides_.swap(slides_next_);
   slides_next_.clear();
+  Vector2 down, up;
+  tap_ = Input::PointerTapEnded(down, up);
+  const float height = static_cast<float>(Screen::Height());
+  tap_down_ = {down.x, height - down.y};
+  tap_up_ = {up.x, height - up.y};
 }
 
 void RecordingOverlay::OnEndFrame() {
@@ -39,6 +46,7 @@ void RecordingOverlay::OnEndFrame() {
   drawing_count_ = 0;
   presses_.clear();
   slides_.clear();
+  tap_ = false;
 }
 
 void RecordingOverlay::Record(const OverlayWidget& widget) {
@@ -50,6 +58,7 @@ void RecordingOverlay::Record(const OverlayWidget& widget) {
   slot.font_size = widget.font_size;
   slot.value = widget.value;
   slot.color = widget.color;
+  slot.texture = widget.texture;
 }
 
 bool RecordingOverlay::TakePress(std::string_view text) {
@@ -59,13 +68,19 @@ bool RecordingOverlay::TakePress(std::string_view text) {
   return true;
 }
 
+bool RecordingOverlay::TakeTap(const OverlayRect& rect) {
+  if (!tap_ || !rect.Contains(tap_down_) || !rect.Contains(tap_up_)) return false;
+  tap_ = false;
+  return true;
+}
+
 float RecordingOverlay::Draw(const OverlayWidget& widget) {
   Record(widget);
   switch (widget.kind) {
     case OverlayWidgetKind::Button:
-      return TakePress(widget.text) ? 1.0f : 0.0f;
+      return TakePress(widget.text) || TakeTap(widget.screen) ? 1.0f : 0.0f;
     case OverlayWidgetKind::Toggle:
-      return TakePress(widget.text) ? 1.0f - widget.value : widget.value;
+      return TakePress(widget.text) || TakeTap(widget.screen) ? 1.0f - widget.value : widget.value;
     case OverlayWidgetKind::Slider: {
       const std::size_t index = sliders_drawn_++;
       for (const Slide& slide : slides_)

@@ -17,10 +17,12 @@ struct RecordedWidget {
   float font_size = 0;
   float value = 0;  // toggle state (0 or 1) or slider value, as drawn
   Color color;
+  TextureId texture = kNoTexture;  // images; their text is the sprite's name
 };
 
 // The headless overlay: draws nothing and records each frame's widgets, so tests can read them
-// and press buttons or move sliders by what they show.
+// and press buttons or move sliders by what they show. A real tap presses the first button or
+// toggle of the frame it ends in whose rect holds both where it went down and where it came up.
 class RecordingOverlay : public Overlay {
  public:
   // The widgets of the last finished frame, in drawing order.
@@ -47,6 +49,7 @@ class RecordingOverlay : public Overlay {
 
   void Record(const OverlayWidget& widget);
   bool TakePress(std::string_view text);
+  bool TakeTap(const OverlayRect& rect);
 
   // Slots are reused frame after frame, so recording does not allocate once warmed up.
   std::vector<RecordedWidget> drawing_, finished_;
@@ -55,6 +58,8 @@ class RecordingOverlay : public Overlay {
   std::vector<std::string> presses_next_, presses_;
   std::vector<Slide> slides_next_, slides_;
   std::vector<TextSegment> segments_;
+  bool tap_ = false;
+  Vector2 tap_down_, tap_up_;  // top-left origin
 };
 
 }  // namespace Engine

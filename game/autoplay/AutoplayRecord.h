@@ -35,7 +35,9 @@ struct AutoplayRecord {
   Engine::RecentList<Result> results{kKept};             // one per level played, in order
   Engine::RecentList<Skip> skipped{kKept};
   Engine::RecentList<Unlock> unlocks{kKept};
-  int kkal_added = 0;  // raised to open locked levels before the first one
+  int kkal_added = 0;         // raised to open locked levels before the first one
+  int ads_closed = 0;         // full-screen ads it closed
+  int ads_closed_by_tap = 0;  // of these, by tapping their close button where it was drawn
   bool finished = false;
   std::string failure;  // why it stopped early; empty otherwise
 };

@@ -167,6 +167,8 @@ void Autoplayer::Start() {
                                        if (!self) return;
                                        self->finger_.Deliver();
                                        self->ad_closer_.Step();
+                                       record.ads_closed = self->ad_closer_.Closed();
+                                       record.ads_closed_by_tap = self->ad_closer_.ClosedByTap();
                                      });
   Engine::StartRoutine(*this, Play());
 }

@@ -81,6 +81,6 @@ class Autoplayer : public Engine::Component {
   AutoplayRecord::Result result_;
   std::vector<GameScenes> played_;  // games played by a pilot in this run, first plays in order
   VirtualFinger finger_;
-  AdCloser ad_closer_;
+  AdCloser ad_closer_{finger_};
   Gestures gestures_{finger_, [this](const std::string& why) { Fail(why); }};
 };

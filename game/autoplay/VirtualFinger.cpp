@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/overlay/OverlayInput.h"
 
 void VirtualFinger::Queue(Kind kind, Engine::Vector2 at) {
   if (count_ == kCapacity) {
@@ -16,7 +17,7 @@ void VirtualFinger::Deliver() {
     const Event& e = events_[i];
     switch (e.kind) {
       case Kind::Down:
-        Engine::Input::PointerDown(e.at.x, e.at.y);
+        Engine::OverlayInput::PointerDown(e.at.x, e.at.y);
         break;
       case Kind::Move:
         Engine::Input::PointerMove(e.at.x, e.at.y);

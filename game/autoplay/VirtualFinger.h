@@ -6,7 +6,7 @@
 
 // A finger on the screen that the autoplayer moves: presses and releases are queued during a
 // frame and reach the engine's pointer at the start of the next one, where a device's events
-// would arrive.
+// would arrive. A press on the overlay belongs to the overlay, as a device's does.
 class VirtualFinger {
  public:
   void Down(Engine::Vector2 at) { Queue(Kind::Down, at); }

@@ -40,7 +40,7 @@ TEST(ReplayRunTest, ASeededAutoplayRunHasAPinnedHashAndItsRecordingReplaysIt) {
 
   EXPECT_EQ(first["progress"]["autoplay"]["levels_played"],
             nlohmann::json::array({"WEIGHT_LIFTING"}));
-  EXPECT_EQ(first["state_hash"], "285635a03ea189d3") << first.dump(2);
+  EXPECT_EQ(first["state_hash"], "84f64f531124ede0") << first.dump(2);
   EXPECT_EQ(again["state_hash"], first["state_hash"]);
   EXPECT_EQ(replay["state_hash"], first["state_hash"]) << replay.dump(2);
   EXPECT_EQ(replay["frames"], first["frames"]);  // the recording ends with the autoplayer's quit

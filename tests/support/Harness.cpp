@@ -7,6 +7,8 @@
 #include "engine/content/PrefsStore.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/overlay/OverlayInput.h"
+#include "engine/overlay/RecordingOverlay.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemInfo.h"
@@ -50,7 +52,7 @@ bool Harness::RunUntil(const std::function<bool()>& done, long max_frames) {
 }
 
 void Harness::PointerDown(Engine::Vector2 at) {
-  Engine::Input::PointerDown(at.x, at.y);
+  Engine::OverlayInput::PointerDown(at.x, at.y);
 }
 void Harness::PointerUp(Engine::Vector2 at) {
   Engine::Input::PointerUp(at.x, at.y);
@@ -61,6 +63,19 @@ void Harness::Tap(Engine::Vector2 at) {
   backend_.Step();
   PointerUp(at);
   backend_.Step();
+}
+
+bool Harness::TapOverlayButton(std::string_view text, long max_frames) {
+  const auto button = [text]() -> const Engine::RecordedWidget* {
+    const auto* overlay =
+        dynamic_cast<const Engine::RecordingOverlay*>(&Engine::Overlay::Current());
+    const Engine::RecordedWidget* found = overlay ? overlay->Find(text) : nullptr;
+    return found && found->kind == Engine::OverlayWidgetKind::Button ? found : nullptr;
+  };
+  if (!RunUntil([&] { return button() != nullptr; }, max_frames)) return false;
+  const Engine::OverlayRect r = button()->rect;
+  Tap({r.x + r.width / 2, static_cast<float>(Engine::Screen::Height()) - (r.y + r.height / 2)});
+  return true;
 }
 
 void Harness::PressKey(Engine::KeyCode key) {

@@ -39,8 +39,12 @@ class Harness {
   // Input for the next frame. Positions are screen pixels, origin bottom-left.
   void PointerDown(Engine::Vector2 at);
   void PointerUp(Engine::Vector2 at);
-  // Press in one frame, release in the next.
+  // Press in one frame, release in the next. A press on the overlay is the overlay's, as on a
+  // device.
   void Tap(Engine::Vector2 at);
+  // Taps the middle of the first button the overlay shows with this text, once one is drawn;
+  // false when none is within `max_frames`.
+  bool TapOverlayButton(std::string_view text, long max_frames = 600);
   void PressKey(Engine::KeyCode key);
 
   // The device.

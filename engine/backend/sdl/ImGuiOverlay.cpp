@@ -78,7 +78,8 @@ ImFont* AddFont(const std::string& file, float pixels, const ImWchar* ranges) {
 
 }  // namespace
 
-ImGuiOverlay::ImGuiOverlay(SdlWindow& window, const FontFiles& fonts) : window_(window) {
+ImGuiOverlay::ImGuiOverlay(SdlWindow& window, const FontFiles& fonts)
+    : window_(window), images_(window.Renderer()) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
@@ -216,6 +217,9 @@ float ImGuiOverlay::Draw(const OverlayWidget& widget) {
     case OverlayWidgetKind::Box:
       Box(widget);
       return 0;
+    case OverlayWidgetKind::Image:
+      Image(widget);
+      return 0;
     default:
       return 0;
   }
@@ -314,6 +318,28 @@ void ImGuiOverlay::Box(const OverlayWidget& widget) {
   draw->AddText(regular_, size, ImVec2((min.x + max.x - width) / 2, min.y + style.FramePadding.y),
                 colour(ImGuiCol_Text), begin, end);
   draw->PopClipRect();
+}
+
+void ImGuiOverlay::Image(const OverlayWidget& widget) {
+  const SDL_Point size{static_cast<int>(widget.local.width + 0.5f),
+                       static_cast<int>(widget.local.height + 0.5f)};
+  if (size.x <= 0 || size.y <= 0) return;
+  const std::optional<TextureCache::Sprite> sprite = images_.Get(widget.texture, size);
+  if (!sprite || !sprite->texture) return;
+  int width = 0, height = 0;
+  if (SDL_QueryTexture(sprite->texture, nullptr, nullptr, &width, &height) != 0 || width <= 0 ||
+      height <= 0)
+    return;
+  const SDL_Rect& src = sprite->source;
+  const ImVec2 uv0(static_cast<float>(src.x) / static_cast<float>(width),
+                   static_cast<float>(src.y) / static_cast<float>(height));
+  const ImVec2 uv1(static_cast<float>(src.x + src.w) / static_cast<float>(width),
+                   static_cast<float>(src.y + src.h) / static_cast<float>(height));
+  const ImVec2 min = ImGui::GetCursorScreenPos();
+  const ImVec2 max(min.x + widget.local.width, min.y + widget.local.height);
+  const Color c = widget.color;
+  ImGui::GetWindowDrawList()->AddImage(static_cast<ImTextureID>(sprite->texture), min, max, uv0,
+                                       uv1, ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a}));
 }
 
 Vector2 ImGuiOverlay::SyncScroll(const OverlayWidget& view) {

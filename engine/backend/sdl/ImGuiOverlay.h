@@ -10,6 +10,7 @@
 
 #include "engine/backend/sdl/FontFiles.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/backend/sdl/TextureCache.h"
 #include "engine/overlay/Overlay.h"
 #include "engine/ui/RichText.h"
 
@@ -49,11 +50,14 @@ class ImGuiOverlay : public Overlay {
   float Slider(const OverlayWidget& widget);
   void Label(const OverlayWidget& widget);
   void Box(const OverlayWidget& widget);
+  void Image(const OverlayWidget& widget);
   void DrawWrapped(ImFont* font, float size, ImU32 colour, std::string_view text, float left,
                    float right, ImVec2& pen) const;
   Vector2 SyncScroll(const OverlayWidget& view);
 
   SdlWindow& window_;
+  // Its own, so that the world's drawing never lets go of a texture this frame's overlay uses.
+  TextureCache images_;
   ImFont* regular_ = nullptr;
   ImFont* bold_ = nullptr;
   ImVector<ImWchar> glyph_ranges_;  // must outlive the font atlas build

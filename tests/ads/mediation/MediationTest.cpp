@@ -7,14 +7,19 @@
 #include <vector>
 
 #include "ads/AdsInterop.h"
+#include "ads/AdsManager.h"
+#include "ads/SmallBannerAdLifecycle.h"
 #include "ads/mediation/AdBannerAgent.h"
 #include "ads/mediation/BannerManager.h"
 #include "ads/mediation/EntryBlocking.h"
 #include "ads/mediation/MediationManager.h"
+#include "ads/mediation/OverlayAdSlot.h"
 #include "ads/mediation/ProviderRegistry.h"
 #include "engine/overlay/RecordingOverlay.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/EngineAnalytics.h"
 #include "engine/platform/FakeEngineAnalytics.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/time/Time.h"
 #include "foundation/NextFrameCall.h"
 #include "tests/support/Harness.h"
@@ -307,10 +312,10 @@ TEST_F(MediationTest, DummyInterstitialIsClosedThroughItsOverlayButton) {
   EXPECT_EQ(mediation.GetInfoLastActiveAd(AdType::Interstitial), "Dummy_test");
 }
 
-TEST_F(MediationTest, HouseCardShowsItsCloseButtonOnlyAfterItsDelay) {
+TEST_F(MediationTest, HouseCardShowsTheGamesArtAndClosesOnATapOnlyAfterItsDelay) {
   auto settings = Settings(
       {Entry("TOLMTarget", "DEMO", 0, LoadingNetMode::Default,
-             R"({"cards":["Sprites/Map/Running"],"titles":["Run with Flumo!"],"close_delay":2})")},
+             R"({"cards":["Map/icon_01_running"],"titles":["Run with Flumo!"],"close_delay":2})")},
       AdType::Interstitial);
   MediationManager::CreateOrUpdateProviders(settings);
   ASSERT_TRUE(harness.RunUntil([&] { return mediation.IsAdLoaded(AdType::Interstitial); }, 60));
@@ -318,17 +323,35 @@ TEST_F(MediationTest, HouseCardShowsItsCloseButtonOnlyAfterItsDelay) {
   Core::AdsInterop::OnInterstitialClosed([&] { ++closed; });
   ASSERT_TRUE(mediation.ShowAd(AdType::Interstitial, ""));
   auto& overlay = dynamic_cast<Engine::RecordingOverlay&>(Engine::Overlay::Current());
-  Engine::Overlay::DrawFrame();
+  harness.RunFrames(1);
   EXPECT_NE(overlay.Find("Run with Flumo!"), nullptr);
-  EXPECT_NE(overlay.Find("Sprites/Map/Running"), nullptr);
+  const Engine::RecordedWidget* card = overlay.Find("Map/icon_01_running");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->kind, Engine::OverlayWidgetKind::Image);
+  const Engine::Sprite* art = Engine::SpriteLibrary::Get("Map/icon_01_running");
+  ASSERT_NE(art, nullptr);
+  EXPECT_EQ(card->texture, art->texture);
+  EXPECT_NEAR(card->rect.width / card->rect.height, art->pixel_size.x / art->pixel_size.y, 0.01)
+      << "the picture keeps its proportions";
   EXPECT_EQ(overlay.Find("X"), nullptr) << "no way out before the card had its moment";
-  RunSeconds(2.1);
-  Engine::Overlay::DrawFrame();
-  ASSERT_NE(overlay.Find("X"), nullptr);
-  overlay.PressNextFrame("X");
-  Engine::Overlay::DrawFrame();
+  harness.Tap({640, 360});
+  harness.RunFrames(3);
+  EXPECT_EQ(closed, 0) << "a tap on the card goes nowhere";
+  EXPECT_FALSE(OverlayAdSlot::EndFullScreenShow()) << "nor its button's action, before it shows";
+  ASSERT_TRUE(harness.TapOverlayButton("X", 150));
   harness.RunFrames(3);
   EXPECT_EQ(closed, 1);
+  EXPECT_EQ(overlay.Find("X"), nullptr);
+  EXPECT_EQ(MediationManager::LastShown(AdType::Interstitial), "TOLMTarget_DEMO");
+
+  // Where no recorded overlay tells the button's place, its action ends the show the same way.
+  ASSERT_TRUE(harness.RunUntil([&] { return mediation.IsAdLoaded(AdType::Interstitial); }, 60));
+  ASSERT_TRUE(mediation.ShowAd(AdType::Interstitial, ""));
+  RunSeconds(2.1);
+  EXPECT_TRUE(OverlayAdSlot::EndFullScreenShow());
+  harness.RunFrames(3);
+  EXPECT_EQ(closed, 2);
+  EXPECT_FALSE(OverlayAdSlot::EndFullScreenShow()) << "nothing is on screen any more";
 }
 
 TEST_F(MediationTest, ABannerSwapsToAnEarlierEntryAfterItsMinimumTime) {
@@ -348,6 +371,117 @@ TEST_F(MediationTest, ABannerSwapsToAnEarlierEntryAfterItsMinimumTime) {
   EXPECT_EQ(Manager(AdType::Small).active_index, 1) << "the shown banner keeps its 5 seconds";
   RunSeconds(1);
   EXPECT_EQ(Manager(AdType::Small).active_index, 0);
+}
+
+TEST(MediationSettingsTest, TheTestNetworkStaysOnlyInDebugBuildsOrWithItsSetting) {
+  Core::AdsSettingsData shipped;
+  shipped.providers = {MediationInfo("Dummy", "a"), MediationInfo("TOLMTarget", "House"),
+                       MediationInfo("Dummy2", "b"), MediationInfo("TOLMTarget", "Endless")};
+  shipped.Banner = {0, 1, 3};
+  shipped.Interstitial = {2, 0};
+  shipped.Rewarded = {1, 2, 3, 9};
+  const struct {
+    const char* name;
+    bool debug_build, use_dummy_ads;
+    std::vector<std::string> kept;
+    std::vector<std::int32_t> banner, interstitial, rewarded;
+  } cases[] = {
+      {"release", false, false, {"TOLMTarget_House", "TOLMTarget_Endless"}, {0, 1}, {}, {0, 1}},
+      {"debug build",
+       true,
+       false,
+       {"Dummy_a", "TOLMTarget_House", "Dummy2_b", "TOLMTarget_Endless"},
+       {0, 1, 3},
+       {2, 0},
+       {1, 2, 3, 9}},
+      {"the setting",
+       false,
+       true,
+       {"Dummy_a", "TOLMTarget_House", "Dummy2_b", "TOLMTarget_Endless"},
+       {0, 1, 3},
+       {2, 0},
+       {1, 2, 3, 9}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Application::SetDebugBuild(c.debug_build);
+    Core::AdsSettingsData settings = shipped;
+    settings.use_dummy_ads = c.use_dummy_ads;
+    MediationManager::DropDummyEntries(settings);
+    std::vector<std::string> kept;
+    for (const MediationInfo& info : settings.providers) kept.push_back(info.identifier());
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(settings.Banner, c.banner);
+    EXPECT_EQ(settings.Interstitial, c.interstitial);
+    EXPECT_EQ(settings.Rewarded, c.rewarded);
+  }
+  Engine::Application::SetDebugBuild(false);
+}
+
+TEST_F(MediationTest, SettingsArrivingTwiceKeepTheLoadedSlotAndFollowTheFacadesSwitch) {
+  Core::AdsInterop::manager = std::make_shared<MediationManager>();
+  // Ads bought off before any waterfall exists: the new waterfalls start as the switch says.
+  Core::AdsInterop::EnableAdTypes(Core::AdTypeFlags::Rewarded);
+  // The shipped desktop asset: house ads for every type, the endless entry last.
+  MediationManager::LoadProvidersInfo();
+  ASSERT_TRUE(harness.RunUntil([&] { return mediation.IsAdLoaded(AdType::Rewarded); }, 60));
+  for (AdType type : {AdType::Small, AdType::Interstitial, AdType::Rewarded}) {
+    std::vector<std::string> order;
+    for (const MediationInfo& info : mediation.GetAdMediationOrder(type))
+      order.push_back(info.identifier());
+    EXPECT_EQ(order, (std::vector<std::string>{"TOLMTarget_House", "TOLMTarget_Endless"}));
+  }
+  EXPECT_FALSE(mediation.IsEnabled(AdType::Interstitial));
+  EXPECT_FALSE(mediation.IsEnabled(AdType::Small));
+  ASSERT_TRUE(harness.RunUntil([&] { return Manager(AdType::Rewarded).IsReady(0); }, 60));
+  const std::shared_ptr<AdAgent> loaded = Manager(AdType::Rewarded).status[0];
+
+  MediationManager::LoadProvidersInfo();
+  EXPECT_EQ(Manager(AdType::Rewarded).status[0], loaded) << "the slot of an entry that stays";
+  EXPECT_TRUE(Manager(AdType::Rewarded).IsReady(0)) << "with its ad";
+  EXPECT_TRUE(mediation.IsEnabled(AdType::Rewarded));
+  EXPECT_FALSE(mediation.IsEnabled(AdType::Interstitial));
+  Core::AdsInterop::EnableAdTypes(Core::AdTypeFlags::Everything);
+  EXPECT_TRUE(mediation.IsEnabled(AdType::Interstitial));
+}
+
+TEST_F(MediationTest, TheBannerStartsAtTheLifecyclesPlaceAndFollowsTheFacadesRefresh) {
+  AdsManager::SetSmallBannerLifecycle(std::make_unique<Core::SmallBannerAdLifecycle>());
+  AdsManager::smallBannerLifecycle()->Refresh(Core::AdPosition::Top_Left, {300, 250});
+  const auto banner_settings = Settings({Entry("Dummy1", "only", 0)}, AdType::Small);
+  MediationManager::CreateOrUpdateProviders(banner_settings);
+  auto* banner = dynamic_cast<Core::BannerManager*>(&Manager(AdType::Small));
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->position, Core::AdPosition::Top_Left);
+  EXPECT_EQ(banner->size, (Core::AdSize{300, 250}));
+
+  MediationManager::CreateOrUpdateProviders(banner_settings);
+  EXPECT_EQ(Core::AdsInterop::OnRefreshBannerAd.Count(), 1u) << "only the newest manager listens";
+  Core::AdsInterop::RefreshBannerAd(Core::AdPosition::Bottom_Right,
+                                    Core::AdSize::Adaptive_banner());
+  banner = dynamic_cast<Core::BannerManager*>(&Manager(AdType::Small));
+  EXPECT_EQ(banner->position, Core::AdPosition::Bottom_Right);
+  EXPECT_EQ(banner->size, Core::AdSize::Standard_banner_320x50()) << "no adaptive size off-editor";
+  AdsManager::SetSmallBannerLifecycle(nullptr);
+}
+
+TEST_F(MediationTest, ARewardedDummyCompletedReachesTheAdsManagerAndTheFacadeOnce) {
+  Core::AdsInterop::manager = std::make_shared<MediationManager>();
+  MediationManager::CreateOrUpdateProviders(
+      Settings({Entry("Dummy", "test", 0, LoadingNetMode::Default, R"({"request_delay":0.1})")},
+               AdType::Rewarded));
+  ASSERT_TRUE(harness.RunUntil([&] { return mediation.IsAdLoaded(AdType::Rewarded); }, 60));
+  int success = 0, fail = 0, completed = 0, closed = 0;
+  Core::AdsInterop::OnRewardedCompleted([&] { ++completed; });
+  Core::AdsInterop::OnRewardedClosed([&] { ++closed; });
+  ASSERT_TRUE(AdsManager::TryShowRewardedVideoAd([&] { ++success; }, [&] { ++fail; }, false));
+  ASSERT_TRUE(harness.TapOverlayButton("test Complete\n\nRewarded Video Ad", 10));
+  harness.RunFrames(4);
+  EXPECT_EQ(success, 1);
+  EXPECT_EQ(fail, 0);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(Core::AdsInterop::rewarded_shown);
 }
 
 TEST_F(MediationTest, SoakOfRandomAnswersLeavesNoSlotStuck) {

@@ -186,6 +186,7 @@ TEST_F(InputPlayerTest, PlaysEachFrameAtItsStartAndQuitsAtTheEndOfItsFrame) {
                                      {},
                                      {},
                                      [&] { heard.push_back("quit"); },
+                                     {},
                                      {}});
   long frame = 0;
   InputRecorder recorder([&] { return frame; });
@@ -219,14 +220,23 @@ TEST_F(InputPlayerTest, PlaysEachFrameAtItsStartAndQuitsAtTheEndOfItsFrame) {
   EXPECT_EQ(recorder.Events(), expected);
 }
 
-TEST_F(InputPlayerTest, PressesTheOverlayTookReachTheRecordingAsMoves) {
+TEST_F(InputPlayerTest, PressesTheOverlayTookAreRecordedAndReplayedThroughItsSeam) {
   InputRecorder recorder([] { return 1L; });
   Input::SetPointerCapturedByOverlay(true);
   Input::PointerDown(3, 4);
   Input::PointerUp(3, 4);
   ASSERT_EQ(recorder.Events().size(), 2u);
-  EXPECT_EQ(recorder.Events()[0].kind, InputEventKind::PointerMove);
-  EXPECT_EQ(recorder.Events()[1].kind, InputEventKind::PointerUp);
+  EXPECT_EQ(recorder.Events()[0].kind, InputEventKind::PointerDown);
+  EXPECT_FALSE(Input::PointerHeld()) << "the game never saw the press";
+
+  Input::SetPointerCapturedByOverlay(false);
+  std::vector<Vector2> asked;
+  InputPlayer::Application hands;
+  hands.pointer_down = [&](float x, float y) { asked.push_back({x, y}); };
+  InputPlayer player(recorder.Events(), hands);
+  player.FrameStart(1);
+  EXPECT_EQ(asked, (std::vector<Vector2>{{3, 4}})) << "the press goes where the backend's would";
+  EXPECT_FALSE(Input::PointerPressed());
 }
 
 }  // namespace

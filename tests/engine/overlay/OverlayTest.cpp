@@ -164,6 +164,65 @@ TEST_F(OverlayTest, RecordsWhatEachWidgetShows) {
   EXPECT_EQ(overlay.Widgets()[0].color, Color::White()) << "the colour starts white each frame";
 }
 
+TEST_F(OverlayTest, ARealTapPressesTheButtonThatHoldsBothItsEnds) {
+  // One frame: the overlay answers in the frame the tap ends, as the game's frame would.
+  const auto frame = [&](auto events) {
+    events();
+    overlay.BeginFrame();
+    const bool first = overlay.Button({100, 100, 200, 100}, "first");
+    const bool same = overlay.Button({100, 100, 200, 100}, "same place");
+    const bool on = overlay.Toggle({400, 100, 50, 50}, false, "toggle");
+    overlay.EndFrame();
+    Input::BeginFrame();
+    EXPECT_FALSE(same) << "one tap presses one button";
+    return std::pair{first, on};
+  };
+  const auto none = [] {};
+  frame(none);  // the buttons are on screen before the finger comes
+
+  struct Case {
+    const char* name;
+    Vector2 down, up;  // bottom-left origin: y 570 is 150 from the top
+    bool first, toggle;
+  };
+  const Case cases[] = {
+      {"inside the button", {150, 570}, {250, 600}, true, false},
+      {"on the toggle", {420, 590}, {420, 590}, false, true},
+      {"slid off before the release", {150, 570}, {350, 570}, false, false},
+      {"came onto it from outside", {50, 570}, {150, 570}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    frame([&] { OverlayInput::PointerDown(c.down.x, c.down.y); });
+    EXPECT_EQ(frame([&] { Input::PointerUp(c.up.x, c.up.y); }), std::pair(c.first, c.toggle));
+    EXPECT_EQ(frame(none), std::pair(false, false)) << "the tap is over";
+  }
+  // Down and up within one frame still make a tap.
+  EXPECT_TRUE(frame([] {
+                OverlayInput::PointerDown(150, 570);
+                Input::PointerUp(150, 570);
+              }).first);
+}
+
+TEST_F(OverlayTest, AnImageRecordsItsSpriteAndHoldsNoPointer) {
+  Sprite card;
+  card.name = "Map/icon";
+  card.texture = 7;
+  overlay.BeginFrame();
+  overlay.SetColor(Color(1, 1, 1, 0.5f));
+  overlay.BeginArea({10, 20, 300, 300});
+  overlay.Image({5, 5, 100, 50}, card);
+  overlay.EndArea();
+  overlay.EndFrame();
+  const RecordedWidget* image = overlay.Find("Map/icon");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->kind, OverlayWidgetKind::Image);
+  EXPECT_EQ(image->texture, 7u);
+  EXPECT_EQ(image->rect, (OverlayRect{15, 25, 100, 50}));
+  EXPECT_EQ(image->color, Color(1, 1, 1, 0.5f));
+  EXPECT_FALSE(overlay.CapturesPointer({50, 40})) << "a picture lets taps through";
+}
+
 TEST_F(OverlayTest, DrawFrameRunsTheDrawersAndRecoversFromThem) {
   int calls = 0;
   Overlay::Drawers().Add([&](Overlay& o) {

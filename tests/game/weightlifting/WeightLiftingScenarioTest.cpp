@@ -51,7 +51,9 @@ TEST_F(WeightLiftingScenarioTest, AFullGameStoresItsKilocaloriesAndFiveStarsAndR
   EXPECT_EQ(Engine::PrefsStore::GetInt("games_played_total_228"), 1);
 
   harness.Tap(ScreenCentreOf("ReturnButton"));
-  EXPECT_TRUE(harness.RunUntil([&] { return harness.ActiveSceneName() == "MapScene"; }, 600));
+  // Over a minute in, the desktop's house advertisement comes between the level and the map.
+  EXPECT_TRUE(harness.TapOverlayButton("X")) << "its close button appears";
+  EXPECT_TRUE(harness.RunUntil([&] { return harness.ActiveSceneName() == "MapScene"; }, 300));
 }
 
 }  // namespace

@@ -47,5 +47,22 @@ TEST_F(OverlayVisualTest, AreasAndScrollViewsPlaceTheirWidgets) {
   EXPECT_FLOAT_EQ(slider, 0.75f);
 }
 
+TEST_F(OverlayVisualTest, AnImageShowsItsSpriteStretchedOverItsRectAndTinted) {
+  const Sprite* blue = SpriteLibrary::Get("blue");
+  ASSERT_NE(blue, nullptr);
+  Overlay::Drawers().Add([&](Overlay& o) {
+    o.BeginArea({100, 100, 600, 300});
+    o.Image({50, 50, 300, 100}, *blue);
+    o.EndArea();
+    o.SetColor(Color(1, 1, 1, 0));
+    o.Image({800, 100, 100, 100}, *blue);
+  });
+  const Pixels image = Capture();
+  const auto is_blue = [](Rgba c) { return c.b > 200 && c.r < 30 && c.g < 30; };
+  EXPECT_GT(image.Count({152, 152, 296, 96}, is_blue), 296 * 96 * 9 / 10);
+  EXPECT_EQ(image.Count({100, 100, 45, 300}, Lit), 0) << "nothing left of the rect";
+  EXPECT_EQ(image.Count({800, 100, 100, 100}, Lit), 0) << "a clear tint hides it";
+}
+
 }  // namespace
 }  // namespace Engine::Testing
