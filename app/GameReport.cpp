@@ -4,6 +4,7 @@
 
 #include "app/ProgressReport.h"
 #include "audio/PlayingSoundsReport.h"
+#include "debug/DebugReport.h"
 #include "localization/LocalizationReport.h"
 #include "scenes/AdsReport.h"
 #include "scenes/LoaderReport.h"
@@ -22,5 +23,6 @@ RunReport MakeGameReport() {
   report.AddContributor(&TOLM::Localization::AddLocalizationReport);
   report.AddContributor(&TOLM::AddServicesReport);
   report.AddContributor(&TOLM::SceneManagement::AddAdsReport);
+  report.AddContributor(&TOLM::AddDebugReport);
   return report;
 }

@@ -15,6 +15,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
+#include "engine/ui/TextInput.h"
 
 namespace {
 
@@ -115,7 +116,8 @@ std::string InputReplay::Attach(Engine::Runtime& runtime, const AppOptions& opti
             [&runtime](bool focused) { runtime.PostApplicationFocus(focused); },
             [](int width, int height) { Engine::Screen::SetSize(width, height); },
             [&runtime] { runtime.RequestQuit(); },
-            [fresh](const Engine::InputEvent& e) { ApplySaved(e, fresh); }});
+            [fresh](const Engine::InputEvent& e) { ApplySaved(e, fresh); },
+            [](const std::string& typed) { Engine::TextInput::Push(typed); }});
   }
   if (!options.record.empty()) {
     state_->record_file = options.record;

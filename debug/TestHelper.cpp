@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "ads/AdsInterop.h"
+#include "ads/AdsManager.h"
 #include "audio/AudioControllerBase.h"
 #include "engine/core/Delegate.h"
 #include "engine/format/NumberText.h"
@@ -111,6 +112,7 @@ void TestHelper::Sample() {
   nextUpdateTime = Engine::Time::RealtimeSinceStartup() + 1.0;
   const float frame = Engine::Time::UnscaledDeltaTime();
   lastFPS = frame > 0 ? static_cast<int>(1.0f / frame) : 0;
+  if (AdsManager::GetBannerVisible()) ++bannerVisibleTime;
   if (open) totalSystemInfo = SystemInfo();
 }
 
@@ -118,9 +120,18 @@ std::string TestHelper::SystemInfo() const {
   const Engine::SceneManager& scenes = Engine::SceneManager::Current();
   return "Scene: <b>" + scenes.ActiveScene().name +
          "</b> : " + std::to_string(static_cast<long>(scenes.TimeSinceSceneLoad())) + " sec" +
-         "\nInter: not available (Count " + std::to_string(interShownCount) + ") " +
-         "\nBanner: not available" + "\nTime: " + Clock(Engine::Time::RealtimeSinceStartup()) +
-         FpsText(lastFPS);
+         "\nInter: " + InterstitialState() + " (Count " + std::to_string(interShownCount) + ") " +
+         AdsManager::GetInfoLastActiveAd(ADS::Core::AdType::Interstitial) + "\nBanner: " +
+         (AdsManager::GetBannerVisible()
+              ? std::to_string(bannerVisibleTime) + " sec visible"
+              : "HIDDEN (Total " + std::to_string(bannerVisibleTime) + " sec)") +
+         "\nTime: " + Clock(Engine::Time::RealtimeSinceStartup()) + FpsText(lastFPS);
+}
+
+std::string TestHelper::InterstitialState() {
+  const int delay = static_cast<int>(AdsManager::GetInterDelayLeft());
+  if (delay > 0) return std::to_string(delay) + " sec delay";
+  return AdsManager::IsInterstitialReady() ? "Ready" : "Loading";
 }
 
 void TestHelper::Draw(Engine::Overlay& overlay) {
@@ -132,6 +143,12 @@ void TestHelper::Draw(Engine::Overlay& overlay) {
   const std::string label = open ? "Hide" : std::to_string(lastFPS);
   open = overlay.Toggle(mainBtnRect, open, label, font);
   if (open) {
+    // A backing keeps the panel readable over any scene; it does not hold the pointer.
+    const auto lines =
+        static_cast<float>(1 + std::count(totalSystemInfo.begin(), totalSystemInfo.end(), '\n'));
+    overlay.Box({systemInfoRect.x, systemInfoRect.y, systemInfoRect.width,
+                 std::min(systemInfoRect.height, lines * font * kPanelLineHeight)},
+                "");
     overlay.Label(systemInfoRect, totalSystemInfo, font);
     DrawScaleSlider(overlay);
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -17,6 +18,8 @@ class InputPlayer {
     std::function<void(int width, int height)> screen;
     std::function<void()> quit;
     std::function<void(const InputEvent&)> store;
+    // Typed text, where a backend reports what the keyboard produced.
+    std::function<void(const std::string& typed)> text;
   };
 
   // `events` in the order they are reported, as ParseInputScript gives them.

@@ -8,6 +8,7 @@
 #include "ads/android/AndroidClasses.h"
 #include "ads/android/FakeNativeAdsSdk.h"
 #include "ads/android/NativeAdsBridge.h"
+#include "debug/HiddenInfoText.h"
 #include "engine/platform/FakeJavaBridge.h"
 #include "engine/runtime/StartupInitializers.h"
 #include "game/ads/SceneOffers.h"
@@ -39,6 +40,7 @@ std::shared_ptr<TOLM::ADS::Core::IAdsManager> MakeNativeBridge() {
 void RegisterGameAds() {
   SceneLoaderBase::SetSceneOfferClasses(
       {&Make<SleeplessSceneOffer>, &Make<RateMeOffer>, &Make<InterstitialAdsOffer>});
+  TOLM::HiddenInfoText::rateMeOfferClass = [] { return std::make_shared<RateMeOffer>(); };
   TOLM::AdsManager::SetNativeFactory(&MakeNativeBridge);
   Engine::StartupInitializers::Register(Engine::StartupPhase::AfterSceneLoad,
                                         "SmallBannerLifecycle.StaticAwake",

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "debug/HiddenInformation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -72,7 +73,7 @@ void BuildBackdrop() {
   CameraFraming::Frame(camera);
   for (int i = 0; i < kBackgroundTiles; ++i)
     WorldParts::Backdrop("Background " + std::to_string(i), "Map/background", nullptr,
-                       {(static_cast<float>(i) - 0.5f) * kBackgroundWidth, 0, 0}, "Background");
+                         {(static_cast<float>(i) - 0.5f) * kBackgroundWidth, 0, 0}, "Background");
 }
 
 MapItem& AddItemComponent(Engine::SceneObject& object, GameScenes level) {
@@ -162,6 +163,8 @@ void BuildScore(Engine::Transform& canvas) {
   Engine::Text& text = UiParts::Label(
       UiParts::Element("Value", plate.GetTransform(), {0.5f, 0.5f}, {}, {200, 90}), 48);
   plate.Owner().AddComponent<Score>().score = &text;
+  // The testers' way in.
+  plate.Owner().AddComponent<TOLM::HiddenInformation>();
 }
 
 void BuildSlider(Engine::Transform& canvas) {
