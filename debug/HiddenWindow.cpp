@@ -434,7 +434,7 @@ void HiddenWindow::CreateMediationView(AdType type) {
       auto* manager = Mediation();
       if (!manager) return;
       for (const auto& status : manager->GetAdMediationStatus(currentAdsType))
-        if (status->GetIdentifier() == identifier) status->ToggleIgnoreMode();
+        if (status && status->GetIdentifier() == identifier) status->ToggleIgnoreMode();
       RefreshMediation();
     });
     Engine::Text& text = AddText(*row, {0, 0, 1, 1}, {});
@@ -470,7 +470,7 @@ void HiddenWindow::StatusChanged(const ADS::Core::AdStatusInfo& info) {
   for (std::size_t i = 0; i < targetMediation.identifiers.size(); ++i) {
     if (targetMediation.identifiers[i] != info.name) continue;
     for (const auto& status : statuses)
-      if (status->GetIdentifier() == info.name && targetMediation.elements[i])
+      if (status && status->GetIdentifier() == info.name && targetMediation.elements[i])
         targetMediation.elements[i]->SetText(
             HiddenInfoText::StatusLine(status.get(), static_cast<int>(i), info.name));
     return;
