@@ -75,6 +75,14 @@ TEST_F(HiddenInformationTest, TheCodeTypedAndTheEditEndedOpensTheWindow) {
   EXPECT_EQ(harness.Log().Count(Engine::LogType::Error), 0u);
 }
 
+TEST_F(HiddenInformationTest, InTheEditorTheCodeIsNotAsked) {
+  harness.SetPlatform(Engine::RuntimePlatform::LinuxEditor);
+  TapMark(6);
+  harness.RunFrames(5);
+  EXPECT_FALSE(AccessShown());
+  EXPECT_TRUE(WindowShown());
+}
+
 // Five wrong codes shut the door for a minute of real time, even to the right code.
 TEST_F(HiddenInformationTest, WrongCodesDoNothingAndFiveOfThemLockTriesForAMinute) {
   TapMark(6);
