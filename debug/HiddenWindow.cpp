@@ -13,7 +13,9 @@
 #include "debug/TestHelper.h"
 #include "debug/WindowRows.h"
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/runtime/RunState.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
 #include "foundation/ConstSettings.h"
@@ -80,6 +82,9 @@ TestHelper* Overlay() {
   return ServiceContainer::Container().GetComponent<TestHelper>();
 }
 
+const Engine::RunState::Registration kReset(Engine::RunLayer::Game, "HiddenWindow",
+                                            &HiddenWindow::EndRun);
+
 }  // namespace
 
 HiddenWindow& HiddenWindow::Create(const std::string& backToSceneName) {
@@ -97,6 +102,10 @@ void HiddenWindow::Start() {
 
 void HiddenWindow::OnDestroy() {
   Subscribe(false);
+  ForgetShow();
+  AdsInterop::OnInterstitialClosed(SafeEvent<>::Handler::Bind(this, &HiddenWindow::AdClosed),
+                                   false);
+  AdsInterop::OnRewardedClosed(SafeEvent<>::Handler::Bind(this, &HiddenWindow::AdClosed), false);
   if (listening_status_)
     AdsManager::OnStatusChanged(Engine::Delegate<void(const ADS::Core::AdStatusInfo&)>::Bind(
                                     this, &HiddenWindow::StatusChanged),
@@ -306,9 +315,7 @@ void HiddenWindow::CloseWindow() {
 void HiddenWindow::ShowInterstitial() {
   AdsInterop::OnInterstitialShown(
       ADS::Core::CallbackList<>::Handler::Bind(this, &HiddenWindow::AdShown));
-  if (!AdsManager::ShowInterstitial(true))
-    AdsInterop::OnInterstitialShown(
-        ADS::Core::CallbackList<>::Handler::Bind(this, &HiddenWindow::AdShown), false);
+  if (!AdsManager::ShowInterstitial(true)) ForgetShow();
 }
 
 void HiddenWindow::ShowRewarded() {
@@ -317,15 +324,18 @@ void HiddenWindow::ShowRewarded() {
   if (!AdsManager::TryShowRewardedVideoAd(
           AdsManager::Callback::Bind(this, &HiddenWindow::RewardedSuccess),
           AdsManager::Callback::Bind(this, &HiddenWindow::RewardedFail), false))
-    AdsInterop::OnRewardedShown(
-        ADS::Core::CallbackList<>::Handler::Bind(this, &HiddenWindow::AdShown), false);
+    ForgetShow();
 }
 
-void HiddenWindow::AdShown() {
+void HiddenWindow::ForgetShow() {
   AdsInterop::OnInterstitialShown(
       ADS::Core::CallbackList<>::Handler::Bind(this, &HiddenWindow::AdShown), false);
   AdsInterop::OnRewardedShown(
       ADS::Core::CallbackList<>::Handler::Bind(this, &HiddenWindow::AdShown), false);
+}
+
+void HiddenWindow::AdShown() {
+  ForgetShow();
   if (baseObject()) baseObject()->SetActive(false);
   AdsInterop::OnInterstitialClosed(SafeEvent<>::Handler::Bind(this, &HiddenWindow::AdClosed));
   AdsInterop::OnRewardedClosed(SafeEvent<>::Handler::Bind(this, &HiddenWindow::AdClosed));

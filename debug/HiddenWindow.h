@@ -53,6 +53,7 @@ class HiddenWindow : public Engine::Component, public CanvasConstructor {
   static HiddenWindow& Create(const std::string& backToSceneName);
   // The window now shown, or none.
   static HiddenWindow* Current() { return current_.Get(); }
+  static void EndRun() { current_ = nullptr; }
 
   HiddenWindow(Engine::RectTransform& canvas, std::string backToSceneName);
 
@@ -94,6 +95,8 @@ class HiddenWindow : public Engine::Component, public CanvasConstructor {
   void ShowInterstitial();
   void ShowRewarded();
   void AdShown();
+  // No longer waits for an advertisement to start.
+  void ForgetShow();
   void AdClosed();
   void RewardedSuccess() { RewardedResult(true); }
   void RewardedFail() { RewardedResult(false); }

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/ServiceContainer.h"
 #include "tests/debug/HiddenWindowFixture.h"
+#include "tests/support/FakeAdsManager.h"
 
 namespace {
 
@@ -146,6 +147,37 @@ TEST_F(HiddenInformationTest, EnableMusicMutesTheMusicGroupOnly) {
   EXPECT_FALSE(AudioController::GetGroup(AudioController::Group::FX).IsMuted());
   Press("Enable Music");
   EXPECT_FALSE(AudioController::GetGroup(AudioController::Group::MUSIC).IsMuted());
+}
+
+// The window steps aside while an advertisement it asked for is on screen.
+TEST_F(HiddenInformationTest, TheWindowHidesWhileItsAdvertisementIsShown) {
+  using TOLM::ADS::Core::AdsInterop;
+  using TOLM::ADS::Core::AdType;
+  OpenWindow();
+  auto fake = std::make_shared<Testing::FakeAdsManager>();
+  for (AdType type : {AdType::Small, AdType::Interstitial, AdType::Rewarded})
+    fake->SetEnabled(type, true);
+  AdsInterop::manager = fake;
+
+  Press("Interstitial");
+  EXPECT_EQ(Labelled("Close"), nullptr) << "hidden under the interstitial";
+  AdsInterop::InterstitialClosed();
+  harness.RunFrames(1);
+  EXPECT_NE(Labelled("Close"), nullptr);
+
+  Press("Rewarded");
+  EXPECT_EQ(Labelled("Close"), nullptr);
+  // What a manager does when the video ends with its reward.
+  TOLM::AdsManager::RewardedComplete();
+  TOLM::AdsManager::RewardedClosed();
+  AdsInterop::RewardedClosed();
+  harness.RunFrames(1);
+  EXPECT_NE(Labelled("Close"), nullptr);
+  EXPECT_EQ(TOLM::HiddenWindow::Current()->lastRewardedInfo->GetText(), "Last Rewarded: Success");
+
+  fake->ready = false;
+  Press("Interstitial");
+  EXPECT_NE(Labelled("Close"), nullptr) << "nothing was shown, so nothing hides it";
 }
 
 // The side toggle mirrors the banner to its own side; the column buttons keep the side.
