@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,12 +19,16 @@ class HiddenWindowRunTest : public ::testing::Test {
   HiddenWindowRunTest() { fs::create_directories(dir); }
   ~HiddenWindowRunTest() override { fs::remove_all(dir); }
 
-  nlohmann::json Run(const std::string& script) {
-    const fs::path report = dir / (script + ".json");
+  // `script` under tests/app/scripts, or a path of its own.
+  nlohmann::json Run(const std::string& script, const std::string& more = "") {
+    const std::string name = fs::path(script).stem().string();
+    const fs::path report = dir / (name + ".json");
+    const std::string file =
+        fs::path(script).is_absolute() ? script : "tests/app/scripts/" + script + ".txt";
     const std::string command = "cd " FLUMO_SOURCE_DIR " && " + std::string(FLUMO_EXE) +
-                                " --headless --frames 100000 --input tests/app/scripts/" + script +
-                                ".txt --data-dir " + (dir / script).string() + " --report " +
-                                report.string() + " 2>/dev/null";
+                                " --headless --frames 100000 --input " + file + " --data-dir " +
+                                (dir / name).string() + " --report " + report.string() + " " +
+                                more + " 2>/dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(report);
     return nlohmann::json::parse(in, nullptr, false);
@@ -40,6 +45,17 @@ TEST_F(HiddenWindowRunTest, SixTapsAndTheTypedCodeOpenTheHiddenWindow) {
   EXPECT_EQ(run["debug"]["hidden_window_open"], true) << run.dump(2);
   EXPECT_EQ(run["active_scene"], "HiddenInfo");
   EXPECT_EQ(run["log"]["errors"], 0);
+}
+
+// The typed code is recorded with the taps, so the recording opens the window again.
+TEST_F(HiddenWindowRunTest, ARecordingHoldsTheTypedCodeAndReplaysIt) {
+  const std::string recording = (dir / "recorded.txt").string();
+  Run("hidden_window", "--record " + recording);
+  std::ifstream in(recording);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\n410 text 7392\n"), std::string::npos) << text;
+  const nlohmann::json replay = Run(recording);
+  EXPECT_EQ(replay["debug"]["hidden_window_open"], true) << replay.dump(2);
 }
 
 TEST_F(HiddenWindowRunTest, CloseReturnsToTheMapWithTheOverlayOn) {
