@@ -95,17 +95,20 @@ void TestHelper::LateUpdate() {
 }
 
 void TestHelper::Drag() {
+  // The overlay takes the press on its own button, so the game's pointer never sees it.
+  using Engine::Input;
   const Engine::Vector2 at = PointerTopLeft();
-  if (Engine::Input::PointerPressed() && mainBtnRect.Contains(at)) {
+  const bool held = Input::PointerHeld() || Input::OverlayPointerHeld();
+  if ((Input::PointerPressed() || Input::OverlayPointerPressed()) && mainBtnRect.Contains(at)) {
     drag_ = true;
     startTouch_ = Centre(mainBtnRect) - at;
   }
-  if (drag_ && Engine::Input::PointerHeld()) {
+  if (drag_ && held) {
     const Engine::Vector2 centre = at + startTouch_;
     mainBtnRect.x = centre.x - mainBtnRect.width / 2;
     mainBtnRect.y = centre.y - mainBtnRect.height / 2;
   }
-  if (!Engine::Input::PointerHeld()) drag_ = false;
+  if (!held) drag_ = false;
 }
 
 void TestHelper::Sample() {

@@ -10,6 +10,7 @@ namespace {
 
 struct InputState {
   ButtonState pointer;
+  ButtonState overlay_pointer;
   Vector2 position;
   bool overlay_capture = false;
   std::array<ButtonState, kKeyCodeCount> keys{};
@@ -46,6 +47,12 @@ bool Input::PointerReleased() {
 bool Input::PointerHeld() {
   return g_state.pointer.held;
 }
+bool Input::OverlayPointerPressed() {
+  return g_state.overlay_pointer.pressed;
+}
+bool Input::OverlayPointerHeld() {
+  return g_state.overlay_pointer.held;
+}
 Vector2 Input::PointerPosition() {
   return g_state.position;
 }
@@ -66,6 +73,7 @@ void Input::Reset() {
 
 void Input::BeginFrame() {
   g_state.pointer.BeginFrame();
+  g_state.overlay_pointer.BeginFrame();
   for (ButtonState& key : g_state.keys) key.BeginFrame();
 }
 
@@ -75,7 +83,7 @@ void Input::PointerDown(float x, float y) {
   // to the game (and its recording) it is only a move.
   Tell(g_state.overlay_capture ? InputEventKind::PointerMove : InputEventKind::PointerDown,
        g_state.position);
-  if (!g_state.overlay_capture) g_state.pointer.Press();
+  (g_state.overlay_capture ? g_state.overlay_pointer : g_state.pointer).Press();
 }
 
 void Input::PointerMove(float x, float y) {
@@ -87,6 +95,7 @@ void Input::PointerUp(float x, float y) {
   g_state.position = {x, y};
   Tell(InputEventKind::PointerUp, g_state.position);
   g_state.pointer.Release();
+  g_state.overlay_pointer.Release();
 }
 
 void Input::KeyDown(KeyCode key) {

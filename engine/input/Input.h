@@ -22,6 +22,9 @@ class Input {
   static bool KeyPressed(KeyCode key);   // went down this frame
   static bool KeyReleased(KeyCode key);  // went up this frame
   static bool KeyHeld(KeyCode key);
+  // The overlay's own press, which the game does not see: for the overlay's drags.
+  static bool OverlayPointerPressed();
+  static bool OverlayPointerHeld();
 
   // --- written by backends ---
   static void Reset();

@@ -5,6 +5,7 @@
 #include "debug/TestHelper.h"
 #include "engine/core/World.h"
 #include "engine/format/NumberText.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/overlay/OverlayInput.h"
 #include "engine/overlay/RecordingOverlay.h"
@@ -118,6 +119,25 @@ TEST_F(TestHelperTest, PressesOnTheOverlayNeverReachTheGame) {
   harness.RunFrames(1);
   harness.PointerUp(age);
   EXPECT_TRUE(harness.RunUntil([] { return SceneWatch::SettledIn("MapScene"); }));
+}
+
+// The frame-rate button follows a drag that starts on it, though the overlay holds that press.
+TEST_F(TestHelperTest, TheMainButtonFollowsADragStartedOnIt) {
+  const auto height = static_cast<float>(Engine::Screen::Height());
+  const Engine::OverlayRect start = helper->mainBtnRect;
+  const Engine::Vector2 centre{start.x + start.width / 2, height - (start.y + start.height / 2)};
+  Engine::OverlayInput::PointerDown(centre.x, centre.y);
+  harness.RunFrames(1);
+  ASSERT_TRUE(Engine::Input::PointerCapturedByOverlay());
+  Engine::Input::PointerMove(centre.x + 100, centre.y - 50);
+  harness.RunFrames(1);
+  harness.PointerUp({centre.x + 100, centre.y - 50});
+  harness.RunFrames(1);
+  EXPECT_FLOAT_EQ(helper->mainBtnRect.x, start.x + 100);
+  EXPECT_FLOAT_EQ(helper->mainBtnRect.y, start.y + 50);
+  Engine::Input::PointerMove(centre.x + 300, centre.y);
+  harness.RunFrames(1);
+  EXPECT_FLOAT_EQ(helper->mainBtnRect.x, start.x + 100) << "released, it stays";
 }
 
 TEST_F(TestHelperTest, ColoursTheFrameRateBySpeed) {
