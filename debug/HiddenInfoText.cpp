@@ -58,12 +58,12 @@ std::string HiddenInfoText::Info() {
 std::string HiddenInfoText::Project() {
   const unsigned cores = std::thread::hardware_concurrency();
   const int memory = Engine::SystemInfo::MemorySizeMb();
+  const std::string unknown = std::string("(") + NOT_AVAILABLE + ")";
   return Engine::Application::Identifier() + ": " + Bold(Engine::Application::Version()) +
          "\nEngine: " + Bold(NOT_AVAILABLE) + " TOLM: " + Bold(FRAMEWORK_VERSION) +
-         "\nCore: " + (cores > 0 ? std::to_string(cores) : NOT_AVAILABLE) + "x" + NOT_AVAILABLE +
-         "hz " + Engine::SystemInfo::OperatingSystem() +
-         " RAM: " + (memory > 0 ? std::to_string(memory) : NOT_AVAILABLE) +
-         " GPU: " + NOT_AVAILABLE;
+         "\nCore: " + (cores > 0 ? std::to_string(cores) : unknown) + "x" + unknown + "hz " +
+         Engine::SystemInfo::OperatingSystem() +
+         " RAM: " + (memory > 0 ? std::to_string(memory) : unknown) + " GPU: " + unknown;
 }
 
 std::string HiddenInfoText::Ads() {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+
 #include "ads/mediation/IAdStatus.h"
+#include "scenes/RataMeBaseOffer.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
@@ -55,6 +60,35 @@ TEST(HiddenInfoTextTest, NetworkLinesColourTheStateAndFlattenTheError) {
   }
   EXPECT_EQ(HiddenInfoText::StatusLine(nullptr, 0, "House"),
             "<color=#646464ff>1. House</color>:Pending");
+}
+
+class TwoScenesRateMe final : public TOLM::SceneManagement::RataMeBaseOffer {
+ public:
+  const std::set<std::string>& ScenesList() const override { return scenes_; }
+
+ private:
+  std::set<std::string> scenes_{"BoxingScene", "RunningScene"};
+};
+
+// The rate-me line tells the game's offer as it would run: off, after which scenes, or a
+// failure to make it, which is logged.
+TEST(HiddenInfoTextTest, TheRateMeLineDescribesTheGamesOffer) {
+  Testing::Harness harness;
+  harness.AddScene("Start", [] {});
+  harness.AddScene(TOLM::SceneManagement::RataMeBaseOffer::kScene, [] {});
+  harness.Start();
+  auto& maker = HiddenInfoText::rateMeOfferClass;
+  const auto kept = maker;
+  maker = [] { return std::make_shared<TwoScenesRateMe>(); };
+  EXPECT_EQ(HiddenInfoText::RateMe(), "\nRate Me is <b>disabled!</b>") << "off on the desktop";
+  harness.SetPlatform(Engine::RuntimePlatform::Android);
+  EXPECT_EQ(
+      HiddenInfoText::RateMe(),
+      "\nRate Me after: <b>BoxingScene RunningScene </b>scenes. With interval: <b>120</b> sec");
+  maker = nullptr;
+  EXPECT_EQ(HiddenInfoText::RateMe(), "\nRate Me is <b>not defined!</b>");
+  EXPECT_EQ(harness.Log().Count(Engine::LogType::Exception), 1u);
+  maker = kept;
 }
 
 TEST(HiddenInfoTextTest, TheTypeHeaderNamesTheListedType) {
