@@ -5,6 +5,7 @@
 #include "ads/mediation/MediationReport.h"
 #include "app/ProgressReport.h"
 #include "audio/PlayingSoundsReport.h"
+#include "debug/DebugReport.h"
 #include "localization/LocalizationReport.h"
 #include "scenes/AdsReport.h"
 #include "scenes/LoaderReport.h"
@@ -27,5 +28,6 @@ RunReport MakeGameReport() {
   report.AddContributor(&TOLM::SceneManagement::AddAdsReport);
   // Into the "ads" part made just before.
   report.AddContributor(&TOLM::ADS::Core::AddMediationReport);
+  report.AddContributor(&TOLM::AddDebugReport);
   return report;
 }

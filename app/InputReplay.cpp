@@ -16,6 +16,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
+#include "engine/ui/TextInput.h"
 
 namespace {
 
@@ -101,7 +102,9 @@ struct InputReplay::State {
 
 InputReplay::InputReplay() : state_(std::make_shared<State>()) {}
 
-InputReplay::~InputReplay() = default;
+InputReplay::~InputReplay() {
+  if (state_->recorder) Engine::TextInput::SetListener(nullptr);
+}
 
 std::string InputReplay::Attach(Engine::Runtime& runtime, const AppOptions& options) {
   using Engine::Runtime;
@@ -117,12 +120,22 @@ std::string InputReplay::Attach(Engine::Runtime& runtime, const AppOptions& opti
             [](int width, int height) { Engine::Screen::SetSize(width, height); },
             [&runtime] { runtime.RequestQuit(); },
             [fresh](const Engine::InputEvent& e) { ApplySaved(e, fresh); },
-            &Engine::OverlayInput::PointerDown});
+            &Engine::OverlayInput::PointerDown,
+            [](const std::string& typed) { Engine::TextInput::Push(typed); }});
   }
   if (!options.record.empty()) {
     state_->record_file = options.record;
     state_->recorder.emplace(&ComingFrame);
     NoteSaves(*state_->recorder);
+    // Typing does not pass the input tap: the recording hears it where backends report it.
+    Engine::TextInput::SetListener([state = std::weak_ptr<State>(state_)](std::string_view typed) {
+      const auto held = state.lock();
+      if (!held || !held->recorder) return;
+      Engine::InputEvent event =
+          Engine::InputEvent::Of(Engine::InputEventKind::Text, ComingFrame());
+      event.value = std::string(typed);
+      held->recorder->Add(event);
+    });
   }
   // Frame 0 is the screen the first scene is built for: a window's backend may still change it
   // before the run starts, so the recording notes it as the first frame begins.
@@ -153,5 +166,6 @@ bool InputReplay::Finish(bool quit) {
     return false;
   }
   state.recorder.reset();
+  Engine::TextInput::SetListener(nullptr);
   return true;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "ads/AdsInterop.h"
+#include "ads/AdsManager.h"
 #include "audio/AudioControllerBase.h"
 #include "engine/core/Delegate.h"
 #include "engine/format/NumberText.h"
@@ -94,23 +95,27 @@ void TestHelper::LateUpdate() {
 }
 
 void TestHelper::Drag() {
+  // The overlay takes the press on its own button, so the game's pointer never sees it.
+  using Engine::Input;
   const Engine::Vector2 at = PointerTopLeft();
-  if (Engine::Input::PointerPressed() && mainBtnRect.Contains(at)) {
+  const bool held = Input::PointerHeld() || Input::OverlayPointerHeld();
+  if ((Input::PointerPressed() || Input::OverlayPointerPressed()) && mainBtnRect.Contains(at)) {
     drag_ = true;
     startTouch_ = Centre(mainBtnRect) - at;
   }
-  if (drag_ && Engine::Input::PointerHeld()) {
+  if (drag_ && held) {
     const Engine::Vector2 centre = at + startTouch_;
     mainBtnRect.x = centre.x - mainBtnRect.width / 2;
     mainBtnRect.y = centre.y - mainBtnRect.height / 2;
   }
-  if (!Engine::Input::PointerHeld()) drag_ = false;
+  if (!held) drag_ = false;
 }
 
 void TestHelper::Sample() {
   nextUpdateTime = Engine::Time::RealtimeSinceStartup() + 1.0;
   const float frame = Engine::Time::UnscaledDeltaTime();
   lastFPS = frame > 0 ? static_cast<int>(1.0f / frame) : 0;
+  if (AdsManager::GetBannerVisible()) ++bannerVisibleTime;
   if (open) totalSystemInfo = SystemInfo();
 }
 
@@ -118,9 +123,18 @@ std::string TestHelper::SystemInfo() const {
   const Engine::SceneManager& scenes = Engine::SceneManager::Current();
   return "Scene: <b>" + scenes.ActiveScene().name +
          "</b> : " + std::to_string(static_cast<long>(scenes.TimeSinceSceneLoad())) + " sec" +
-         "\nInter: not available (Count " + std::to_string(interShownCount) + ") " +
-         "\nBanner: not available" + "\nTime: " + Clock(Engine::Time::RealtimeSinceStartup()) +
-         FpsText(lastFPS);
+         "\nInter: " + InterstitialState() + " (Count " + std::to_string(interShownCount) + ") " +
+         AdsManager::GetInfoLastActiveAd(ADS::Core::AdType::Interstitial) + "\nBanner: " +
+         (AdsManager::GetBannerVisible()
+              ? std::to_string(bannerVisibleTime) + " sec visible"
+              : "HIDDEN (Total " + std::to_string(bannerVisibleTime) + " sec)") +
+         "\nTime: " + Clock(Engine::Time::RealtimeSinceStartup()) + FpsText(lastFPS);
+}
+
+std::string TestHelper::InterstitialState() {
+  const int delay = static_cast<int>(AdsManager::GetInterDelayLeft());
+  if (delay > 0) return std::to_string(delay) + " sec delay";
+  return AdsManager::IsInterstitialReady() ? "Ready" : "Loading";
 }
 
 void TestHelper::Draw(Engine::Overlay& overlay) {
@@ -132,6 +146,12 @@ void TestHelper::Draw(Engine::Overlay& overlay) {
   const std::string label = open ? "Hide" : std::to_string(lastFPS);
   open = overlay.Toggle(mainBtnRect, open, label, font);
   if (open) {
+    // A backing keeps the panel readable over any scene; it does not hold the pointer.
+    const auto lines =
+        static_cast<float>(1 + std::count(totalSystemInfo.begin(), totalSystemInfo.end(), '\n'));
+    overlay.Box({systemInfoRect.x, systemInfoRect.y, systemInfoRect.width,
+                 std::min(systemInfoRect.height, lines * font * kPanelLineHeight)},
+                "");
     overlay.Label(systemInfoRect, totalSystemInfo, font);
     DrawScaleSlider(overlay);
   }

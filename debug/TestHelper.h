@@ -23,6 +23,8 @@ class TestHelper : public Engine::Component {
   static constexpr float kScaleStep = 0.5f;
   static constexpr float kMaxScale = 3.0f;
   static constexpr int kStackLines = 3;
+  // The status panel's backing, in font heights per line.
+  static constexpr float kPanelLineHeight = 1.4f;
 
   Engine::OverlayRect mainBtnRect;
   Engine::OverlayRect systemInfoRect;
@@ -41,6 +43,8 @@ class TestHelper : public Engine::Component {
   static std::string FpsText(int fps);
   // Minutes and seconds as "MM:SS".
   static std::string Clock(double seconds);
+  // The interstitial's delay left, else whether one is ready.
+  static std::string InterstitialState();
 
   void OnEnable() override;
   void OnDisable() override;

@@ -70,6 +70,11 @@ struct TOLMSettingsData {
   // so that no key is built into the program.
   std::string encryption_key;
 
+  // The testers' hidden window and overlay; a store build turns them off here.
+  bool debug_tools = false;
+  // The code the hidden window asks for; empty accepts none.
+  std::string hidden_info_code;
+
   // The platform's analytics id: iOS (and the macOS editor) or Android (and the Windows
   // editor); empty elsewhere.
   const std::string& analytics_id() const;
@@ -123,5 +128,7 @@ struct Engine::JsonFields<TOLM::TOLMSettingsData> {
       JsonField{"store_page_host", &S::store_page_host},
       JsonField{"analytics_endpoint_url", &S::analytics_endpoint_url},
       JsonField{"encryption_key", &S::encryption_key},
+      JsonField{"debug_tools", &S::debug_tools},
+      JsonField{"hidden_info_code", &S::hidden_info_code},
   };
 };

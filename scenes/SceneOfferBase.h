@@ -15,6 +15,9 @@ class SceneOfferBase : public ISceneOffer {
   bool IsValid() override { return true; }
   bool IsEmpty() override;
 
+  // The interval after leaving `scene`, for those who show it.
+  float IntervalFor(const std::string& scene) { return Interval(scene); }
+
   float last_show_time = std::numeric_limits<float>::lowest();
   bool allowOnSameScene = false;
 

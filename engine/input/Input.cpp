@@ -10,6 +10,7 @@ namespace {
 
 struct InputState {
   ButtonState pointer;
+  ButtonState overlay_pointer;
   Vector2 position;
   bool overlay_capture = false;
   // The tap as a whole, captured or not.
@@ -50,6 +51,12 @@ bool Input::PointerReleased() {
 bool Input::PointerHeld() {
   return g_state.pointer.held;
 }
+bool Input::OverlayPointerPressed() {
+  return g_state.overlay_pointer.pressed;
+}
+bool Input::OverlayPointerHeld() {
+  return g_state.overlay_pointer.held;
+}
 Vector2 Input::PointerPosition() {
   return g_state.position;
 }
@@ -77,6 +84,7 @@ void Input::Reset() {
 void Input::BeginFrame() {
   g_state.pointer.BeginFrame();
   g_state.tap_ended = false;
+  g_state.overlay_pointer.BeginFrame();
   for (ButtonState& key : g_state.keys) key.BeginFrame();
 }
 
@@ -85,7 +93,7 @@ void Input::PointerDown(float x, float y) {
   // The recording keeps the press: its replay asks the overlay again, which takes it as now.
   Tell(InputEventKind::PointerDown, g_state.position);
   // The overlay's press never reaches the pointer, so its release finds nothing held either.
-  if (!g_state.overlay_capture) g_state.pointer.Press();
+  (g_state.overlay_capture ? g_state.overlay_pointer : g_state.pointer).Press();
   g_state.tap_open = true;
   g_state.tap_down = g_state.position;
 }
@@ -99,6 +107,7 @@ void Input::PointerUp(float x, float y) {
   g_state.position = {x, y};
   Tell(InputEventKind::PointerUp, g_state.position);
   g_state.pointer.Release();
+  g_state.overlay_pointer.Release();
   if (g_state.tap_open) {
     g_state.tap_open = false;
     g_state.tap_ended = true;

@@ -25,6 +25,9 @@ class Input {
   // True in the frame the pointer came up, with where it went down and came up (bottom-left
   // origin), whether or not the overlay took the press: the overlay answers its own taps.
   static bool PointerTapEnded(Vector2& down, Vector2& up);
+  // The overlay's own press, which the game does not see: for the overlay's drags.
+  static bool OverlayPointerPressed();
+  static bool OverlayPointerHeld();
 
   // --- written by backends ---
   static void Reset();

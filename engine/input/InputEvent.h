@@ -19,6 +19,7 @@ enum class InputEventKind {
   Screen,   // the screen took the size `size`
   Quit,     // the application was asked to quit: the frame is the last one run
   Store,    // frame 0 only: a value the saves held when the run began
+  Text,     // text typed into the selected input field, in `value`
 };
 
 // One input the engine heard, stamped with the frame it belongs to: the first frame whose steps
@@ -30,7 +31,8 @@ struct InputEvent {
   Vector2 at;                   // pointer events, in pixels with the origin at the bottom left
   KeyCode key = KeyCode::None;  // key events
   int width = 0, height = 0;    // screen events
-  // Store events: the key, "int", "float" or "string", and the value as text.
+  // Store events: the key, "int", "float" or "string", and the value as text; text events: the
+  // typed text in `value`.
   std::string name, type, value;
 
   bool operator==(const InputEvent&) const = default;

@@ -56,6 +56,9 @@ void InputPlayer::Report(const InputEvent& e) {
     case InputEventKind::Store:
       if (application_.store) application_.store(e);
       break;
+    case InputEventKind::Text:
+      if (application_.text) application_.text(e.value);
+      break;
     case InputEventKind::Quit:
       break;
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -19,6 +20,8 @@ class InputPlayer {
     std::function<void(const InputEvent&)> store;
     // Where presses go, so the overlay can take its own as a device's; Input's when empty.
     std::function<void(float x, float y)> pointer_down;
+    // Typed text, where a backend reports what the keyboard produced.
+    std::function<void(const std::string& typed)> text;
   };
 
   // `events` in the order they are reported, as ParseInputScript gives them.

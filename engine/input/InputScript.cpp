@@ -111,10 +111,11 @@ class LineReader {
     if (verb == "keyup") return Key({{Kind::KeyUp, 0}});
     if (verb == "screen") return Screen();
     if (verb == "store") return Store();
+    if (verb == "text") return Typed();
     if (const auto kind = Plain(verb)) return Bare(*kind);
     return "unknown event '" + std::string(verb) +
            "' (tap, swipe, down, move, up, key, keydown, keyup, pause, resume, focus, unfocus, "
-           "screen, store or quit)";
+           "screen, store, text or quit)";
   }
 
  private:
@@ -218,6 +219,17 @@ class LineReader {
     return "";
   }
 
+  std::string Typed() {
+    if (auto error = Arguments(1, "the typed text (a space, '#' or '%' as %XX)"); !error.empty())
+      return error;
+    const auto typed = Unescaped(w_.word[2]);
+    if (!typed) return "a % must start two hex digits";
+    InputEvent event = At(0, Kind::Text);
+    event.value = *typed;
+    out_.push_back(event);
+    return "";
+  }
+
   std::string Bare(Kind kind) {
     if (auto error = Arguments(0, "nothing more"); !error.empty()) return error;
     out_.push_back(At(0, kind));
@@ -316,6 +328,8 @@ class ScriptWriter {
         return "quit";
       case Kind::Store:
         return "store " + Escaped(e.name) + " " + e.type + " " + Escaped(e.value);
+      case Kind::Text:
+        return "text " + Escaped(e.value);
     }
     return "";
   }

@@ -21,6 +21,7 @@ namespace Engine {
 //   FRAME pause|resume             the application goes to the background and comes back
 //   FRAME focus|unfocus            the window gains or loses the focus
 //   FRAME screen W H               the screen's size in pixels (frame 0: before the first scene)
+//   FRAME text STRING              STRING typed into the selected input field (as %XX below)
 //   0 store KEY int|float|string V the saves held KEY = V when the run began (KEY and a string V
 //                                  write a space, '#', '%' and other bytes as %XX)
 //   FRAME quit                     the run ends after FRAME

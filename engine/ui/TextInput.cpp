@@ -6,6 +6,7 @@ namespace Engine {
 namespace {
 
 std::string g_pending;
+std::function<void(std::string_view)> g_listener;
 
 }  // namespace
 
@@ -15,6 +16,11 @@ void TextInput::BeginFrame() {
 
 void TextInput::Push(std::string_view utf8) {
   g_pending.append(utf8);
+  if (g_listener && !utf8.empty()) g_listener(utf8);
+}
+
+void TextInput::SetListener(std::function<void(std::string_view)> listener) {
+  g_listener = std::move(listener);
 }
 
 std::string_view TextInput::Pending() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string_view>
 
 namespace Engine {
@@ -11,6 +12,8 @@ class TextInput {
   static void BeginFrame();
   static void Push(std::string_view utf8);
   static std::string_view Pending();
+  // Hears every Push, as a recording of the run's typing does; none stops it.
+  static void SetListener(std::function<void(std::string_view)> listener);
 };
 
 }  // namespace Engine

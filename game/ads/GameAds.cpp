@@ -10,6 +10,7 @@
 #include "ads/android/NativeAdsBridge.h"
 #include "ads/mediation/HouseAdsProvider.h"
 #include "ads/mediation/MediationManager.h"
+#include "debug/HiddenInfoText.h"
 #include "engine/platform/FakeJavaBridge.h"
 #include "engine/runtime/StartupInitializers.h"
 #include "game/ads/SceneOffers.h"
@@ -62,6 +63,7 @@ void RegisterGameAds() {
   TOLM::AdsManager::SetMediationFactory(&TOLM::ADS::Core::MediationManager::Create);
   SceneLoaderBase::SetSceneOfferClasses(
       {&Make<SleeplessSceneOffer>, &Make<RateMeOffer>, &Make<InterstitialAdsOffer>});
+  TOLM::HiddenInfoText::rateMeOfferClass = [] { return std::make_shared<RateMeOffer>(); };
   TOLM::AdsManager::SetNativeFactory(&MakeNativeBridge);
   Engine::StartupInitializers::Register(Engine::StartupPhase::AfterSceneLoad,
                                         "SmallBannerLifecycle.StaticAwake",

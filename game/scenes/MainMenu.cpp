@@ -1,8 +1,10 @@
 #include "game/scenes/MainMenu.h"
 
+#include "debug/HiddenInformation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/CharacterRig.h"
 #include "game/common/LanguageUi.h"
@@ -62,6 +64,15 @@ void AgeButton(Engine::Transform& canvas, const char* name, const char* sprite, 
 
 // The back key's question, a warning panel: accept ends the application, cancel or the shade
 // closes it.
+// The testers' way in: an unseen element over the title.
+void BuildHiddenInfoMark(Engine::Transform& canvas) {
+  Engine::RectTransform& mark =
+      UiParts::Element("HiddenInfoMark", canvas, {0.5f, 0.5f}, {0, 3.0f * kReferencePerUnit},
+                       {6.0f * kReferencePerUnit, 2.0f * kReferencePerUnit});
+  mark.Owner().AddComponent<Engine::Image>().color = Engine::Color::Clear();
+  mark.Owner().AddComponent<TOLM::HiddenInformation>();
+}
+
 void BuildQuitQuestion() {
   auto& quit = Engine::SceneObject::Create("QuitMenu").AddComponent<TOLM::QuitMenu>();
   quit.localizationKey = "quit.question";
@@ -79,6 +90,7 @@ void MainMenu::Build() {
   Engine::RectTransform& canvas = MenuUi::Canvas("MenuCanvas");
   AgeButton(canvas, "Age2Button", "MainMenu/button_age_2", "2+", {2.4f, -0.9f}, false);
   AgeButton(canvas, "Age5Button", "MainMenu/button_age_5", "5+", {5.4f, -0.9f}, true);
+  BuildHiddenInfoMark(canvas);
   BuildQuitQuestion();
   LanguageUi::MenuChoice(canvas);
   DailyReminder::Build();

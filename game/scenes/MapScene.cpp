@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "debug/HiddenInformation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
@@ -157,6 +158,8 @@ void BuildScore(Engine::Transform& canvas) {
   Engine::Text& text = UiParts::Label(
       UiParts::Element("Value", plate.GetTransform(), {0.5f, 0.5f}, {}, {200, 90}), 48);
   plate.Owner().AddComponent<Score>().score = &text;
+  // The testers' way in.
+  plate.Owner().AddComponent<TOLM::HiddenInformation>();
 }
 
 void BuildSlider(Engine::Transform& canvas) {

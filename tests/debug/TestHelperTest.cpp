@@ -5,8 +5,11 @@
 #include "debug/TestHelper.h"
 #include "engine/core/World.h"
 #include "engine/format/NumberText.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/overlay/OverlayInput.h"
 #include "engine/overlay/RecordingOverlay.h"
+#include "engine/platform/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/ServiceContainer.h"
@@ -76,6 +79,65 @@ TEST_F(TestHelperTest, TheSliderSetsTheTimeScaleInHalfSteps) {
     EXPECT_NE(Overlay().Find("Scale x" + Engine::NumberText::Format(c.scale)), nullptr);
   }
   Engine::Time::SetTimeScale(1);
+}
+
+// The slider scales the game's clock; real time, which fades and the overlay run on, goes on.
+TEST_F(TestHelperTest, TheSliderChangesScaledTimeOnly) {
+  struct Case {
+    float slider;
+    double scaled_per_second;
+  };
+  for (const Case c : {Case{0, 0}, Case{4, 2}, Case{2, 1}}) {
+    SCOPED_TRACE(c.slider);
+    Overlay().SlideNextFrame(0, c.slider);
+    harness.RunFrames(1);
+    const double scaled = Engine::Time::TimeSinceStart();
+    const double real = Engine::Time::RealtimeSinceStartup();
+    harness.RunFrames(60);
+    EXPECT_NEAR(Engine::Time::TimeSinceStart() - scaled, c.scaled_per_second, 1e-3);
+    EXPECT_NEAR(Engine::Time::RealtimeSinceStartup() - real, 1, 1e-3);
+  }
+}
+
+// A press the overlay takes (here on the frame-rate button moved over an age button) is not the
+// game's; beside the overlay the same press reaches the game.
+TEST_F(TestHelperTest, PressesOnTheOverlayNeverReachTheGame) {
+  const Engine::Vector2 age = AgeButton();
+  const auto height = static_cast<float>(Engine::Screen::Height());
+  helper->mainBtnRect.x = age.x - helper->mainBtnRect.width / 2;
+  helper->mainBtnRect.y = height - age.y - helper->mainBtnRect.height / 2;
+  harness.RunFrames(2);
+  ASSERT_TRUE(Overlay().CapturesPointer({age.x, height - age.y}));
+  Engine::OverlayInput::PointerDown(age.x, age.y);
+  harness.RunFrames(1);
+  harness.PointerUp(age);
+  harness.RunFrames(60);
+  EXPECT_EQ(harness.ActiveSceneName(), "MainMenu");
+  helper->mainBtnRect.y = 0;
+  harness.RunFrames(2);
+  Engine::OverlayInput::PointerDown(age.x, age.y);
+  harness.RunFrames(1);
+  harness.PointerUp(age);
+  EXPECT_TRUE(harness.RunUntil([] { return SceneWatch::SettledIn("MapScene"); }));
+}
+
+// The frame-rate button follows a drag that starts on it, though the overlay holds that press.
+TEST_F(TestHelperTest, TheMainButtonFollowsADragStartedOnIt) {
+  const auto height = static_cast<float>(Engine::Screen::Height());
+  const Engine::OverlayRect start = helper->mainBtnRect;
+  const Engine::Vector2 centre{start.x + start.width / 2, height - (start.y + start.height / 2)};
+  Engine::OverlayInput::PointerDown(centre.x, centre.y);
+  harness.RunFrames(1);
+  ASSERT_TRUE(Engine::Input::PointerCapturedByOverlay());
+  Engine::Input::PointerMove(centre.x + 100, centre.y - 50);
+  harness.RunFrames(1);
+  harness.PointerUp({centre.x + 100, centre.y - 50});
+  harness.RunFrames(1);
+  EXPECT_FLOAT_EQ(helper->mainBtnRect.x, start.x + 100);
+  EXPECT_FLOAT_EQ(helper->mainBtnRect.y, start.y + 50);
+  Engine::Input::PointerMove(centre.x + 300, centre.y);
+  harness.RunFrames(1);
+  EXPECT_FLOAT_EQ(helper->mainBtnRect.x, start.x + 100) << "released, it stays";
 }
 
 TEST_F(TestHelperTest, ColoursTheFrameRateBySpeed) {

@@ -135,6 +135,9 @@ TEST(ShippedSettingsTest, TheShippedRecordHoldsTheDefaultsAndACipherKey) {
                      Engine::EnumNames<Language>::ToString(b);
             });
   expected.locale_text_format = TextFormat::JsonSingleRoot;
+  // The testers' tools ship on, behind the code they ask for.
+  expected.debug_tools = true;
+  expected.hidden_info_code = "7392";
   EXPECT_EQ(TOLMSettings::settings(), expected);
   EXPECT_EQ(expected.encryption_key.size(), 32u);
   EXPECT_EQ(harness.Log().Count(LogType::Warning), 0u);

@@ -187,6 +187,7 @@ TEST_F(InputPlayerTest, PlaysEachFrameAtItsStartAndQuitsAtTheEndOfItsFrame) {
                                      {},
                                      [&] { heard.push_back("quit"); },
                                      {},
+                                     {},
                                      {}});
   long frame = 0;
   InputRecorder recorder([&] { return frame; });
@@ -218,6 +219,29 @@ TEST_F(InputPlayerTest, PlaysEachFrameAtItsStartAndQuitsAtTheEndOfItsFrame) {
       Key(3, InputEventKind::KeyDown, KeyCode::A),
   };
   EXPECT_EQ(recorder.Events(), expected);
+}
+
+// Typed text keeps its spaces and '#' through the %XX escapes, is written back the same way, and
+// reaches the caller in the frame of its line.
+TEST_F(InputPlayerTest, TypedTextReachesTheCallerInItsFrame) {
+  const InputScript script = ParseInputScript("4 text 73%2092%23\n5 text\n", "t.txt");
+  EXPECT_EQ(script.error, "t.txt:2: text takes the typed text (a space, '#' or '%' as %XX)");
+  const InputScript typed = ParseInputScript("4 text 73%2092%23\n", "t.txt");
+  ASSERT_EQ(typed.error, "");
+  ASSERT_EQ(typed.events.size(), 1u);
+  EXPECT_EQ(typed.events[0].value, "73 92#");
+  std::ostringstream written;
+  WriteInputScript(written, typed.events);
+  EXPECT_EQ(ParseInputScript(written.str(), "w.txt").events, typed.events) << written.str();
+
+  std::vector<std::string> heard;
+  InputPlayer::Application application;
+  application.text = [&](const std::string& text) { heard.push_back(text); };
+  InputPlayer player(typed.events, application);
+  player.FrameStart(3);
+  EXPECT_TRUE(heard.empty());
+  player.FrameStart(4);
+  EXPECT_EQ(heard, std::vector<std::string>{"73 92#"});
 }
 
 TEST_F(InputPlayerTest, PressesTheOverlayTookAreRecordedAndReplayedThroughItsSeam) {
