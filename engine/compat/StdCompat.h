@@ -1,9 +1,12 @@
 #pragma once
 // What the web build's standard library (libc++ 13) lacks, in one form for every build: the
 // standard's own where it is there, a stand-in otherwise.
+#include <atomic>
 #include <charconv>
 #include <concepts>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <type_traits>
 #include <version>
 
@@ -39,33 +42,66 @@ noexcept {
 #endif
 }
 
-// std::to_chars and std::from_chars for float and double; integers go to the standard's directly.
 #if defined(__cpp_lib_to_chars)
-template <std::floating_point T>
-std::to_chars_result ToChars(char* first, char* last, T value) {
-  return std::to_chars(first, last, value);
-}
-template <std::floating_point T>
-std::to_chars_result ToCharsScientific(char* first, char* last, T value) {
-  return std::to_chars(first, last, value, std::chars_format::scientific);
-}
-template <std::floating_point T>
-std::from_chars_result FromChars(const char* first, const char* last, T& value) {
-  return std::from_chars(first, last, value);
-}
+inline constexpr bool kFloatCharConv = true;
 #else
-template <std::floating_point T>
+inline constexpr bool kFloatCharConv = false;
+#endif
+
+// std::to_chars(first, last, value) and std::from_chars(first, last, value), floats included.
+template <class T>
 std::to_chars_result ToChars(char* first, char* last, T value) {
-  return FloatChars::Shortest(first, last, value);
+  if constexpr (std::is_floating_point_v<T> && !kFloatCharConv)
+    return FloatChars::Shortest(first, last, value);
+  else
+    return std::to_chars(first, last, value);
 }
 template <std::floating_point T>
 std::to_chars_result ToCharsScientific(char* first, char* last, T value) {
-  return FloatChars::ShortestScientific(first, last, value);
+  if constexpr (!kFloatCharConv)
+    return FloatChars::ShortestScientific(first, last, value);
+  else
+    return std::to_chars(first, last, value, std::chars_format::scientific);
 }
-template <std::floating_point T>
+template <class T>
 std::from_chars_result FromChars(const char* first, const char* last, T& value) {
-  return FloatChars::Parse(first, last, value);
+  if constexpr (std::is_floating_point_v<T> && !kFloatCharConv)
+    return FloatChars::Parse(first, last, value);
+  else
+    return std::from_chars(first, last, value);
 }
+
+// std::atomic<std::shared_ptr<T>>'s load, store and compare-exchange; a lock where the library has
+// none.
+#if defined(__cpp_lib_atomic_shared_ptr)
+template <class T>
+using AtomicSharedPtr = std::atomic<std::shared_ptr<T>>;
+#else
+template <class T>
+class AtomicSharedPtr {
+ public:
+  std::shared_ptr<T> load() const {
+    const std::lock_guard lock(mutex_);
+    return value_;
+  }
+  void store(std::shared_ptr<T> value) {
+    const std::lock_guard lock(mutex_);
+    value_ = std::move(value);
+  }
+  bool compare_exchange_weak(std::shared_ptr<T>& expected, std::shared_ptr<T> desired) {
+    const std::lock_guard lock(mutex_);
+    if (value_ != expected) {
+      expected = value_;
+      return false;
+    }
+    value_ = std::move(desired);
+    return true;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::shared_ptr<T> value_;
+};
 #endif
 
 }  // namespace Engine::Compat
