@@ -24,7 +24,13 @@ Engine::SdlSettings SettingsFor(const AppOptions& options, const BackendChoice& 
   settings.fullscreen = options.fullscreen;
   settings.video_driver = choice.video_driver;
   settings.audio_driver = choice.audio_driver;
+#ifdef __EMSCRIPTEN__
+  // The page's animation frames pace the loop already.
+  settings.vsync = false;
+#else
   settings.vsync = options.screenshot.empty();
+#endif
+  settings.steady_real_time = options.autoplay;
   // Screenshots stay the same on every machine.
   settings.system_language = options.language.empty() && options.screenshot.empty();
   settings.draw_list_builders.push_back(&Engine::UiRenderer::Build);

@@ -213,6 +213,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=true
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DFLUMO_WEB_PREFIX="$prefix" \
+  -DCMAKE_EXE_LINKER_FLAGS= \
   -DFLUMO_BENCH=OFF "${launcher[@]}" >"$logs/game-configure.log" 2>&1 ||
   { tail -n 40 "$logs/game-configure.log" >&2; echo "web-build.sh: configuring build-web failed" >&2; exit 1; }
 cmake --build build-web -j "$jobs" --target flumo

@@ -17,13 +17,20 @@ unit_tests=(test_engine_compat test_engine_format test_engine_routine test_engin
             test_engine_input test_engine_platform test_foundation test_game_autoplay)
 echo "== wasm unit tests under node =="
 cmake --build build-web -j "$jobs" --target "${unit_tests[@]}"
+# wasm here has no threads and node's file access no named pipes.
+not_in_wasm=(
+  FakeJavaBridgeTest.ProxyCallbackFiredFromAnotherThreadArrives
+  DeferredCallsTest.CallsFromEightThreadsRunOnceEachOnTheMainThread
+  InputScriptTest.FilesAreCheckedBeforeTheyAreRead
+)
+filter=-$(IFS=:; echo "${not_in_wasm[*]}")
 mkdir -p build-web/tmp
 failed=()
 for t in "${unit_tests[@]}"; do
   program=$(find build-web/tests -name "$t.js" | head -n 1)
   echo "-- $t"
   FLUMO_ASSETS=$root/assets TMPDIR=$root/build-web/tmp SDL_AUDIODRIVER=dummy \
-    node --no-experimental-fetch "$program" --gtest_brief=1 || failed+=("$t")
+    node --no-experimental-fetch "$program" --gtest_brief=1 "--gtest_filter=$filter" || failed+=("$t")
 done
 [ ${#failed[@]} -eq 0 ] || { echo "web-test.sh: failed under node: ${failed[*]}" >&2; exit 1; }
 

@@ -108,7 +108,7 @@ bool SdlBackend::Turn(Loop& loop, bool may_sleep) {
   }
   for (; due > 0 && MoreFrames(loop.done, loop.frames, loop.stop); --due, ++loop.done) {
     const double start = Seconds();
-    Step(start - loop.last_frame);
+    Step(settings_.steady_real_time ? Time::kFrameDuration : start - loop.last_frame);
     loop.last_frame = start;
   }
   return true;
