@@ -17,11 +17,13 @@ unit_tests=(test_engine_compat test_engine_format test_engine_routine test_engin
             test_engine_input test_engine_platform test_foundation test_game_autoplay)
 echo "== wasm unit tests under node =="
 cmake --build build-web -j "$jobs" --target "${unit_tests[@]}"
-# wasm here has no threads and node's file access no named pipes.
+# wasm here has no threads, node's file access no named pipes, and the time zone is the
+# JavaScript engine's (TZ is not read).
 not_in_wasm=(
   FakeJavaBridgeTest.ProxyCallbackFiredFromAnotherThreadArrives
   DeferredCallsTest.CallsFromEightThreadsRunOnceEachOnTheMainThread
   InputScriptTest.FilesAreCheckedBeforeTheyAreRead
+  ClockTest.SystemLocalTimeCarriesTheZoneOffset
 )
 filter=-$(IFS=:; echo "${not_in_wasm[*]}")
 mkdir -p build-web/tmp
