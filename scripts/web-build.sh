@@ -185,6 +185,8 @@ build_stb() {
   cp -r /usr/include/stb "$prefix/include/"
 }
 
+# The desktop's packages too: the fonts packaged for the page come from them.
+bash scripts/install-deps.sh
 install_packages
 add_source_list
 mkdir -p "$prefix" "$sources" "$logs"

@@ -37,6 +37,7 @@ done
 [ ${#failed[@]} -eq 0 ] || { echo "web-test.sh: failed under node: ${failed[*]}" >&2; exit 1; }
 
 echo "== the page in headless Chromium =="
+bash scripts/install-deps.sh
 # The desktop's own screenshot of the main menu and its headless run of the same seed.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
