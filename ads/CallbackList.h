@@ -1,9 +1,9 @@
 #pragma once
-#include <atomic>
 #include <exception>
 #include <memory>
 #include <vector>
 
+#include "engine/compat/StdCompat.h"
 #include "engine/core/Delegate.h"
 #include "foundation/LogException.h"
 
@@ -71,7 +71,7 @@ class CallbackList {
     }
   }
 
-  std::atomic<std::shared_ptr<const List>> list_;
+  Engine::Compat::AtomicSharedPtr<const List> list_;
 };
 
 }  // namespace TOLM::ADS::Core

@@ -2,6 +2,13 @@
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// A page always shows its canvas.
+constexpr bool kBrowser = true;
+#else
+constexpr bool kBrowser = false;
+#endif
+
 bool Set(const std::function<const char*(const char*)>& env, const char* name) {
   const char* value = env(name);
   return value && *value;
@@ -22,7 +29,7 @@ BackendChoice ChooseBackend(const AppOptions& options, bool sdl_built,
     return choice;
   }
   const bool display =
-      Set(env, "DISPLAY") || Set(env, "WAYLAND_DISPLAY") || Set(env, "SDL_VIDEODRIVER");
+      kBrowser || Set(env, "DISPLAY") || Set(env, "WAYLAND_DISPLAY") || Set(env, "SDL_VIDEODRIVER");
   if (!options.screenshot.empty()) {
     // No window shows, so no display is needed, not even one that fails to answer.
     choice.kind = BackendKind::Sdl;

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "engine/compat/StdCompat.h"
 #include "engine/content/PrefsStore.h"
 #include "engine/input/InputPlayer.h"
 #include "engine/input/InputRecorder.h"
@@ -33,7 +34,8 @@ std::string ValueText(const Engine::PrefsValue& value) {
           return v;
         } else {
           std::array<char, 32> text{};
-          const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), v);
+          const auto [end, error] =
+              Engine::Compat::ToChars(text.data(), text.data() + text.size(), v);
           return error == std::errc() ? std::string(text.data(), end) : "0";
         }
       },
@@ -72,7 +74,7 @@ void ApplySaved(const Engine::InputEvent& e, bool fresh) {
   if (e.type == "string") {
     Engine::PrefsStore::SetString(e.name, e.value);
   } else if (float real = 0; e.type == "float") {
-    std::from_chars(first, last, real);  // the script's reader checked the number
+    Engine::Compat::FromChars(first, last, real);  // the script's reader checked the number
     Engine::PrefsStore::SetFloat(e.name, real);
   } else if (int whole = 0; e.type == "int") {
     std::from_chars(first, last, whole);

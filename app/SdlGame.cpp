@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/log/Log.h"
@@ -23,7 +24,13 @@ Engine::SdlSettings SettingsFor(const AppOptions& options, const BackendChoice& 
   settings.fullscreen = options.fullscreen;
   settings.video_driver = choice.video_driver;
   settings.audio_driver = choice.audio_driver;
+#ifdef __EMSCRIPTEN__
+  // The page's animation frames pace the loop already.
+  settings.vsync = false;
+#else
   settings.vsync = options.screenshot.empty();
+#endif
+  settings.steady_real_time = options.autoplay;
   // Screenshots stay the same on every machine.
   settings.system_language = options.language.empty() && options.screenshot.empty();
   settings.draw_list_builders.push_back(&Engine::UiRenderer::Build);
@@ -67,10 +74,11 @@ int SaveScreenshot(Engine::SdlBackend& backend, Engine::Runtime& runtime,
 }  // namespace
 
 std::optional<int> RunSdlGame(Engine::Runtime& runtime, const AppOptions& options,
-                              const BackendChoice& choice, const std::function<bool()>& stop) {
-  std::optional<Engine::SdlBackend> backend;
+                              const BackendChoice& choice, const std::function<bool()>& stop,
+                              [[maybe_unused]] const std::function<void(int)>& finished) {
+  std::unique_ptr<Engine::SdlBackend> backend;
   try {
-    backend.emplace(runtime, SettingsFor(options, choice));
+    backend = std::make_unique<Engine::SdlBackend>(runtime, SettingsFor(options, choice));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "flumo: %s\n", e.what());
     if (!options.screenshot.empty()) return 1;
@@ -78,6 +86,11 @@ std::optional<int> RunSdlGame(Engine::Runtime& runtime, const AppOptions& option
   }
   runtime.Start();
   if (!options.screenshot.empty()) return SaveScreenshot(*backend, runtime, options);
+#ifdef __EMSCRIPTEN__
+  // Kept for the page's lifetime: its frame loop outlives this call's stack.
+  backend.release()->RunInBrowser(options.frames, stop, [finished](long) { finished(0); });
+#else
   backend->Run(options.frames, stop);
+#endif
   return 0;
 }

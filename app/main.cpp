@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -20,7 +21,12 @@
 #include "app/ScratchFolder.h"
 #include "app/SdlGame.h"
 #include "app/StateHash.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/web/BrowserPage.h"
+#include "engine/backend/web/FetchTransport.h"
+#else
 #include "engine/backend/curl/CurlTransport.h"
+#endif
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/content/DataFolders.h"
 #include "engine/content/PrefsStore.h"
@@ -43,6 +49,12 @@ constexpr bool kSdlBuilt = true;
 constexpr bool kSdlBuilt = false;
 #endif
 
+#ifdef __EMSCRIPTEN__
+constexpr bool kInBrowser = true;
+#else
+constexpr bool kInBrowser = false;
+#endif
+
 volatile std::sig_atomic_t g_interrupted = 0;
 
 void OnSignal(int) {
@@ -51,12 +63,18 @@ void OnSignal(int) {
 
 void ApplyDeviceOptions(const AppOptions& options) {
   Engine::Random::Seed(options.seed);
-  Engine::Application::SetPlatform(options.platform == "android"
-                                       ? Engine::RuntimePlatform::Android
-                                       : Engine::RuntimePlatform::LinuxPlayer);
+#ifdef __EMSCRIPTEN__
+  constexpr auto kDesktop = Engine::RuntimePlatform::WebGL;
+  using Transport = Engine::FetchTransport;
+#else
+  constexpr auto kDesktop = Engine::RuntimePlatform::LinuxPlayer;
+  using Transport = Engine::CurlTransport;
+#endif
+  Engine::Application::SetPlatform(options.platform == "android" ? Engine::RuntimePlatform::Android
+                                                                 : kDesktop);
   if (!options.data_dir.empty()) Engine::DataFolders::SetDataDir(options.data_dir);
   Engine::PrefsStore::Open(Engine::DataFolders::Data());
-  Engine::Http::SetTransport(std::make_shared<Engine::CurlTransport>());
+  Engine::Http::SetTransport(std::make_shared<Transport>());
 }
 
 bool Interrupted() {
@@ -90,6 +108,29 @@ std::string CheckRunPaths(const AppOptions& options) {
   return "";
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's frame loop plays the game in its canvas; `finished` runs once the game ends.
+void PlayInBrowser(Engine::Runtime& runtime, const AppOptions& options,
+                   const std::function<void(int)>& finished) {
+  const BackendChoice choice =
+      ChooseBackend(options, kSdlBuilt, [](const char* name) { return std::getenv(name); });
+  if (choice.kind != BackendKind::Sdl) {
+    finished(Refuse(choice.error.empty() ? "the page has no canvas to play in" : choice.error));
+    return;
+  }
+  runtime.AddHook(Engine::Runtime::Hook::FrameEnd, [&runtime, shown = std::size_t{0}]() mutable {
+    Engine::BrowserPage::KeepSaves();
+    const std::size_t switches = runtime.SceneHistory().size() + runtime.SceneHistoryDropped();
+    if (switches == shown) return;
+    shown = switches;
+    Engine::BrowserPage::SceneShown(runtime.SceneHistory().back());
+  });
+  if (const auto code = RunSdlGame(runtime, options, choice, &Interrupted, finished))
+    finished(*code);
+  else
+    finished(Refuse("no canvas could be drawn on"));
+}
+#else
 // With nothing but the player to end it, a run keeps to real time instead of spinning a core.
 void RunAtRealTime(Engine::Runtime& runtime, Engine::HeadlessBackend& backend) {
   using namespace std::chrono;
@@ -124,6 +165,26 @@ int Play(Engine::Runtime& runtime, const AppOptions& options) {
     backend.Run(options.frames, &Interrupted);
   return 0;
 }
+#endif
+
+// Everything a run holds from its start to its report, in the order it is made.
+struct GameRun {
+  AppOptions options;
+  std::optional<ScratchFolder> scratch;
+  std::optional<Engine::Runtime> runtime;
+  InputReplay replay;
+};
+
+// The recording's end and the report after the play; returns the exit code.
+int EndRun(Engine::Runtime& runtime, const AppOptions& options, InputReplay& replay, int code) {
+  // A run that stopped short of its frame limit ends its recording with a quit.
+  const bool recorded = replay.Finish(runtime.QuitRequested() || Interrupted());
+  runtime.Quit();
+
+  const RunReport report = MakeGameReport();
+  if (!options.report.empty() && !report.Write(runtime, options.report)) return 1;
+  return recorded ? code : 1;
+}
 
 }  // namespace
 
@@ -133,7 +194,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "flumo: %s\n\n%s", parsed.error.c_str(), AppUsage());
     return 2;
   }
-  AppOptions options = parsed.options;
+#ifdef __EMSCRIPTEN__
+  // The page's frame loop outlives main's stack, which its exceptions unwind: the run is kept
+  // for the page's lifetime.
+  GameRun& run = *new GameRun;
+#else
+  GameRun kept_run;
+  GameRun& run = kept_run;
+#endif
+  AppOptions& options = run.options = parsed.options;
   if (options.help) {
     std::fputs(AppUsage(), stdout);
     return 0;
@@ -146,7 +215,7 @@ int main(int argc, char** argv) {
   if (!assets.error.empty()) return Refuse(assets.error);
   // The player's own saves stay out of a game that plays itself or replays a script, and a
   // replay starts from the saves its recording began with.
-  std::optional<ScratchFolder> scratch;
+  std::optional<ScratchFolder>& scratch = run.scratch;
   if ((options.autoplay || !options.input.empty()) && options.data_dir.empty()) {
     const char* what = options.autoplay ? "--autoplay" : "--input";
     scratch.emplace("flumo-autoplay-");
@@ -160,7 +229,7 @@ int main(int argc, char** argv) {
   }
   if (const std::string error = CheckRunPaths(options); !error.empty()) return Refuse(error);
 
-  Engine::Runtime runtime;
+  Engine::Runtime& runtime = run.runtime.emplace();
   Engine::Resources::SetRoot(assets.path);
   ApplyDeviceOptions(options);
   SetUpGame(runtime);
@@ -168,23 +237,29 @@ int main(int argc, char** argv) {
   TOLM::Localization::InitLocalization::SetOverrideLanguage(options.language);
   // The age mode as the main menu stores it; the autoplayer taps the matching age button.
   if (options.age != 0) AppData::GetInstance().SetIsGameFivePlus(options.age == 5);
+  // In a window the game stays on the map after playing itself; a page ends the run there so
+  // it can show the report.
+  const bool quit_when_played = options.headless || kInBrowser;
   if (options.autoplay)
     Autoplayer::Install(
         options.autoplay_all
-            ? Autoplayer::WholeMap(options.age != 2, options.headless)
-            : Autoplayer::Plan{options.autoplay_levels, options.age != 2, options.headless});
-  InputReplay replay;
+            ? Autoplayer::WholeMap(options.age != 2, quit_when_played)
+            : Autoplayer::Plan{options.autoplay_levels, options.age != 2, quit_when_played});
+  InputReplay& replay = run.replay;
   if (const std::string error = replay.Attach(runtime, options); !error.empty()) {
     std::fprintf(stderr, "flumo: %s\n", error.c_str());
     return 2;
   }
   NoteRunStart();
-  const int code = Play(runtime, options);
-  // A run that stopped short of its frame limit ends its recording with a quit.
-  const bool recorded = replay.Finish(runtime.QuitRequested() || Interrupted());
-  runtime.Quit();
-
-  const RunReport report = MakeGameReport();
-  if (!options.report.empty() && !report.Write(runtime, options.report)) return 1;
-  return recorded ? code : 1;
+#ifdef __EMSCRIPTEN__
+  // The page's frame loop never comes back here; the run ends in its last frame. Until then
+  // this frame, and all it holds, stays as it is.
+  PlayInBrowser(runtime, options, [kept = &run](int code) {
+    Engine::BrowserPage::Finished(EndRun(*kept->runtime, kept->options, kept->replay, code),
+                                  kept->options.report);
+  });
+  return 0;
+#else
+  return EndRun(runtime, options, replay, Play(runtime, options));
+#endif
 }

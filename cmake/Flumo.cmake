@@ -57,6 +57,9 @@ function(flumo_test name)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   flumo_test_pch()
   target_precompile_headers(${name} REUSE_FROM flumo_test_pch)
+  if(FLUMO_WEB)
+    flumo_web_test_program(${name})
+  endif()
   # Scratch folders go under the build tree, so two trees can run their tests at once.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tmp)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

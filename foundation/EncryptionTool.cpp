@@ -1,9 +1,9 @@
 #include "foundation/EncryptionTool.h"
 
 #include <algorithm>
-#include <bit>
 #include <stdexcept>
 
+#include "engine/compat/StdCompat.h"
 #include "engine/format/Crypto.h"
 #include "foundation/ArgumentError.h"
 #include "foundation/TOLMSettings.h"
@@ -72,11 +72,11 @@ std::int32_t EncryptionTool::DecryptInt(std::string_view base64) const {
 }
 
 std::string EncryptionTool::EncryptFloat(float value) const {
-  return EncryptWord(std::bit_cast<std::uint32_t>(value));
+  return EncryptWord(Engine::Compat::BitCast<std::uint32_t>(value));
 }
 
 float EncryptionTool::DecryptFloat(std::string_view base64) const {
-  return std::bit_cast<float>(DecryptWord(base64));
+  return Engine::Compat::BitCast<float>(DecryptWord(base64));
 }
 
 void EncryptionTool::Dispose() {

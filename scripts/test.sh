@@ -25,3 +25,9 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DFLUMO_SANITIZE=ON -DFLUMO_BENCH=OFF
+# The browser build and its tests take long; they run when asked for.
+if [ "${FLUMO_WEB:-0}" = 1 ]; then
+  echo "== web build =="
+  bash scripts/web-build.sh
+  bash scripts/web-test.sh
+fi

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/compat/StdCompat.h"
 #include "engine/platform/RemoteConfig.h"
 #include "foundation/NativeUtils.h"
 
@@ -33,7 +34,7 @@ std::vector<std::string> Split(std::string_view text) {
 }
 
 bool ReadNumber(std::string_view text, double& out) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+  const auto [end, error] = Engine::Compat::FromChars(text.data(), text.data() + text.size(), out);
   return error == std::errc() && end == text.data() + text.size();
 }
 

@@ -1,12 +1,12 @@
 #include "engine/content/PrefsStore.h"
 
-#include <bit>
 #include <cstdint>
 #include <ctime>
 #include <optional>
 #include <system_error>
 #include <vector>
 
+#include "engine/compat/StdCompat.h"
 #include "engine/content/AtomicFile.h"
 #include "engine/content/DataFolders.h"
 #include "engine/content/PrefsFile.h"
@@ -130,8 +130,8 @@ State& Loaded() {
 bool SameValue(const PrefsValue& a, const PrefsValue& b) {
   // Bitwise for floats: -0 is not 0, and a NaN stays the NaN it was.
   if (std::holds_alternative<float>(a) && std::holds_alternative<float>(b))
-    return std::bit_cast<std::uint32_t>(std::get<float>(a)) ==
-           std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return Compat::BitCast<std::uint32_t>(std::get<float>(a)) ==
+           Compat::BitCast<std::uint32_t>(std::get<float>(b));
   return a == b;
 }
 

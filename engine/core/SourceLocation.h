@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#if __has_include(<source_location>)
 #include <source_location>
+#endif
 
 namespace Engine {
 
@@ -8,7 +10,7 @@ namespace Engine {
 using SourceLocation = std::source_location;
 #else
 // clang 14 over libstdc++ 12 has no std::source_location (it lacks the builtin the library
-// needs); the same from the builtins it does have, for the fuzzing build.
+// needs), nor has the web build's libc++ 13; the same from the builtins they do have.
 class SourceLocation {
  public:
   static constexpr SourceLocation current(const char* file = __builtin_FILE(),

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/compat/StdCompat.h"
 #include "engine/format/Ascii.h"
 
 namespace Engine::NumberText {
@@ -40,8 +41,7 @@ const char* SpecialName(T value) {
 template <typename T>
 Decimal ShortestDigits(T value) {
   std::array<char, 64> text;
-  const char* end =
-      std::to_chars(text.begin(), text.end(), value, std::chars_format::scientific).ptr;
+  const char* end = Compat::ToCharsScientific(text.data(), text.data() + text.size(), value).ptr;
   Decimal decimal;
   const char* p = text.data();
   decimal.negative = *p == '-';
@@ -151,7 +151,7 @@ T Round(T value, int decimals) {
   *p++ = 'e';
   p = std::to_chars(p, text.end(), decimal.exponent - (decimal.count - 1)).ptr;
   T rounded{};
-  std::from_chars(text.data(), p, rounded);
+  Compat::FromChars(text.data(), p, rounded);
   return rounded;
 }
 
@@ -207,7 +207,7 @@ std::optional<T> Parse(std::string_view text) {
     return std::nullopt;
   T value{};
   const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  const auto [stop, error] = Compat::FromChars(text.data(), end, value);
   if (error != std::errc{} || stop != end) return std::nullopt;
   return value;
 }

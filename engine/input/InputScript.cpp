@@ -7,6 +7,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/compat/StdCompat.h"
 #include "engine/content/TextFile.h"
 #include "engine/input/KeyNames.h"
 
@@ -73,7 +74,7 @@ Vector2 SwipePoint(Vector2 from, Vector2 to, long i, long frames) {
 template <class T>
 std::optional<T> Number(std::string_view text) {
   T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = Compat::FromChars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
@@ -265,7 +266,7 @@ std::string Located(const std::string& file, std::size_t line, const std::string
 
 std::string Text(float value) {
   std::array<char, 32> buffer{};
-  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  const auto [end, error] = Compat::ToChars(buffer.data(), buffer.data() + buffer.size(), value);
   return error == std::errc() ? std::string(buffer.data(), end) : "0";
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-#include <coroutine>
 #include <exception>
 #include <memory>
 #include <utility>
 
+#include "engine/compat/StdCompat.h"
 #include "engine/routine/IRoutine.h"
 
 namespace Engine {
@@ -17,19 +17,19 @@ class Routine : public IRoutine {
     std::exception_ptr failure;
 
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(Compat::coro::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
-    std::suspend_always yield_value(Wait wait) {
+    Compat::coro::suspend_always initial_suspend() noexcept { return {}; }
+    Compat::coro::suspend_always final_suspend() noexcept { return {}; }
+    Compat::coro::suspend_always yield_value(Wait wait) {
       current = std::move(wait);
       return {};
     }
-    std::suspend_always yield_value(Routine&& nested) {
+    Compat::coro::suspend_always yield_value(Routine&& nested) {
       current = Wait::Nested(std::make_shared<Routine>(std::move(nested)));
       return {};
     }
-    std::suspend_always yield_value(std::shared_ptr<IRoutine> nested) {
+    Compat::coro::suspend_always yield_value(std::shared_ptr<IRoutine> nested) {
       current = Wait::Nested(std::move(nested));
       return {};
     }
@@ -47,8 +47,8 @@ class Routine : public IRoutine {
   bool Done() const { return !handle_ || handle_.done(); }
 
  private:
-  explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
-  std::coroutine_handle<promise_type> handle_;
+  explicit Routine(Compat::coro::coroutine_handle<promise_type> handle) : handle_(handle) {}
+  Compat::coro::coroutine_handle<promise_type> handle_;
 };
 
 }  // namespace Engine

@@ -9,7 +9,6 @@ using Engine::AnimationClipBuilder;
 using Engine::Interpolation;
 using Engine::Vector3;
 
-constexpr Vector3 kHands = RopeAnimations::ROPE_HANDS;
 constexpr float kLength = RopeAnimations::SKIP_LENGTH;
 // The arc over the head is drawn upwards; flipped and flattened it lies on the floor.
 constexpr float kRopeOver = 1;

@@ -52,6 +52,7 @@ LAYERS = [
      "engine/physics"],
     ["engine/core", "engine/platform", "engine/net", "engine/format"],
     ["engine/log", "engine/time"],
+    ["engine/compat"],
 ]
 
 # Folders that only these may use, whatever their place: a backend is picked by the executable.

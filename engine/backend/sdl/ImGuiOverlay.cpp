@@ -147,8 +147,11 @@ void ImGuiOverlay::ProcessEvent(const SDL_Event& event) {
 void ImGuiOverlay::OnBeginFrame() {
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
-  // The platform backend works in window coordinates; the overlay works in drawable pixels.
   ImGuiIO& io = ImGui::GetIO();
+  // Catch-up updates can share one tick of a coarse clock (a browser's), and Dear ImGui insists
+  // on time passing between frames.
+  io.DeltaTime = std::max(io.DeltaTime, 1e-5f);
+  // The platform backend works in window coordinates; the overlay works in drawable pixels.
   const SDL_Point size = window_.DrawableSize();
   io.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
   io.DisplayFramebufferScale = ImVec2(1, 1);

@@ -16,18 +16,20 @@ void WarnSilent(std::string_view why) {
   Log::Warning("No sound device (" + std::string(why) + "): the game runs silent");
 }
 
-void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+[[maybe_unused]] void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 // Without a sound card the ALSA library prints its failed configuration lookups to the
 // terminal, line by line; the one warning above says all of it. SDL loads the library at run
 // time, so it is loaded here first (if present) to turn the printing off.
 void QuietAlsa() {
+#ifndef __EMSCRIPTEN__  // a browser has no ALSA, nor a way to load a library
   using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
   void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
   if (!alsa) return;
   if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
     set(&IgnoreAlsaMessage);
-  // Left open: the handler must stay in place while SDL uses the library.
+    // Left open: the handler must stay in place while SDL uses the library.
+#endif
 }
 
 }  // namespace

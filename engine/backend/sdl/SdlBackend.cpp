@@ -4,6 +4,9 @@
 #include <string>
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 #include "engine/backend/sdl/DrawListRenderer.h"
 #include "engine/backend/sdl/EventPump.h"
@@ -74,6 +77,15 @@ struct SdlBackend::Parts {
   long frames_drawn = 0;
 };
 
+struct SdlBackend::Loop {
+  long frames;
+  std::function<bool()> stop;
+  std::function<void(long)> finished;
+  long done = 0;
+  double last_tick = Seconds();
+  double last_frame = last_tick;
+};
+
 SdlBackend::SdlBackend(Runtime& runtime, SdlSettings settings)
     : Backend(runtime),
       settings_(std::move(settings)),
@@ -94,25 +106,45 @@ SdlBackend::~SdlBackend() {
   ScreenCapture::SetResizer({});
 }
 
-long SdlBackend::Run(long frames, const std::function<bool()>& stop) {
-  long done = 0;
-  double last_tick = Seconds(), last_frame = last_tick;
-  while (MoreFrames(done, frames, stop)) {
-    const double now = Seconds();
-    int due = parts_->clock.Advance(now - last_tick);
-    last_tick = now;
-    if (due == 0) {
-      SDL_Delay(static_cast<Uint32>(parts_->clock.UntilNext() * 1000));
-      continue;
-    }
-    for (; due > 0 && MoreFrames(done, frames, stop); --due, ++done) {
-      const double start = Seconds();
-      Step(start - last_frame);
-      last_frame = start;
-    }
+bool SdlBackend::Turn(Loop& loop, bool may_sleep) {
+  if (!MoreFrames(loop.done, loop.frames, loop.stop)) return false;
+  const double now = Seconds();
+  int due = parts_->clock.Advance(now - loop.last_tick);
+  loop.last_tick = now;
+  if (due == 0) {
+    if (may_sleep) SDL_Delay(static_cast<Uint32>(parts_->clock.UntilNext() * 1000));
+    return true;
   }
-  return done;
+  for (; due > 0 && MoreFrames(loop.done, loop.frames, loop.stop); --due, ++loop.done) {
+    const double start = Seconds();
+    Step(settings_.steady_real_time ? Time::kFrameDuration : start - loop.last_frame);
+    loop.last_frame = start;
+  }
+  return true;
 }
+
+long SdlBackend::Run(long frames, const std::function<bool()>& stop) {
+  Loop loop{frames, stop, {}};
+  while (Turn(loop, true)) {
+  }
+  return loop.done;
+}
+
+#ifdef __EMSCRIPTEN__
+void SdlBackend::RunInBrowser(long frames, std::function<bool()> stop,
+                              std::function<void(long)> finished) {
+  browser_loop_ = std::make_unique<Loop>(Loop{frames, std::move(stop), std::move(finished)});
+  emscripten_set_main_loop_arg(
+      [](void* self) {
+        SdlBackend& backend = *static_cast<SdlBackend*>(self);
+        Loop& loop = *backend.browser_loop_;
+        if (backend.Turn(loop, false)) return;
+        emscripten_cancel_main_loop();
+        if (loop.finished) loop.finished(loop.done);
+      },
+      this, 0, 1);
+}
+#endif
 
 void SdlBackend::RequestScreenshot(std::filesystem::path file, int multiplier) {
   parts_->screenshot = ScreenshotRequest{std::move(file), multiplier};

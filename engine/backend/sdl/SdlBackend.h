@@ -53,6 +53,11 @@ class SdlBackend final : public Backend {
 
   // Plays at 60 updates a second of real time (see Backend::Run).
   long Run(long frames, const std::function<bool()>& stop = {}) override;
+#ifdef __EMSCRIPTEN__
+  // Run in a browser: the page calls a turn of the loop once per animation frame, so this never
+  // returns (the caller's stack stays as it is); `finished` gets the frames played at the end.
+  void RunInBrowser(long frames, std::function<bool()> stop, std::function<void(long)> finished);
+#endif
   // Saves the next frame drawn as PNG, `multiplier` times the screen size.
   void RequestScreenshot(std::filesystem::path file, int multiplier = 1);
   // Whether the last screenshot asked for was saved.
@@ -62,6 +67,10 @@ class SdlBackend final : public Backend {
 
  private:
   struct Parts;
+  struct Loop;
+
+  // One pass of the frame loop: the updates that are due, each rendered. False when done.
+  bool Turn(Loop& loop, bool may_sleep);
 
   void PumpEvents() override;
   void Present() override;
@@ -69,8 +78,12 @@ class SdlBackend final : public Backend {
   Overlay* TheOverlay() override;
   const TextMeasurer* TheTextMeasurer() const override;
   void OpenAudio(Mixer& mixer) override;
-  std::shared_ptr<HttpTransport> MakeHttpTransport() override { return nullptr; }
-  std::shared_ptr<JavaBridge> MakeJavaBridge() override { return nullptr; }
+  std::shared_ptr<HttpTransport> MakeHttpTransport() override {
+    return nullptr;
+  }
+  std::shared_ptr<JavaBridge> MakeJavaBridge() override {
+    return nullptr;
+  }
   Application::UrlOpener MakeUrlOpener() override;
   std::string PreferredLanguage() const override;
 
@@ -79,6 +92,7 @@ class SdlBackend final : public Backend {
 
   SdlSettings settings_;
   std::unique_ptr<Parts> parts_;
+  std::unique_ptr<Loop> browser_loop_;
 };
 
 }  // namespace Engine

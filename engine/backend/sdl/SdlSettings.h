@@ -20,6 +20,9 @@ struct SdlSettings {
   int height = 720;
   bool fullscreen = false;
   bool vsync = true;
+  // Each update is told exactly one frame of real time passed, as headless runs are, however
+  // the machine keeps pace: a game that plays itself then plays the same everywhere.
+  bool steady_real_time = false;
   // SDL's video driver, over SDL_VIDEODRIVER ("dummy" draws without a display); empty lets
   // SDL (and the environment) choose.
   std::string video_driver;

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include <limits>
 
 #include "ContentFixture.h"
+#include "engine/compat/StdCompat.h"
 #include "engine/content/AtomicFile.h"
 
 namespace Engine {
@@ -101,8 +101,8 @@ TEST_F(PrefsStoreTest, FloatsReadBackBitForBit) {
 
   Reopen();
   for (std::size_t i = 0; i < values.size(); ++i)
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(PrefsStore::GetFloat("f" + std::to_string(i), 42.0f)),
-              std::bit_cast<std::uint32_t>(values[i]))
+    EXPECT_EQ(Compat::BitCast<std::uint32_t>(PrefsStore::GetFloat("f" + std::to_string(i), 42.0f)),
+              Compat::BitCast<std::uint32_t>(values[i]))
         << "value " << values[i];
   EXPECT_TRUE(std::isnan(PrefsStore::GetFloat("nan")));
   EXPECT_TRUE(log.Entries().empty());

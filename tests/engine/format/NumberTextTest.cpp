@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <locale>
 #include <random>
+
+#include "engine/compat/StdCompat.h"
 
 namespace Engine {
 namespace {
@@ -61,7 +62,7 @@ TEST(NumberTextTest, ShortestFloatUsesFloatDigits) {
 template <typename T, typename Bits>
 void ExpectRoundTrips(std::mt19937_64& bits, int count) {
   for (int i = 0; i < count; ++i) {
-    const T value = std::bit_cast<T>(static_cast<Bits>(bits()));
+    const T value = Compat::BitCast<T>(static_cast<Bits>(bits()));
     if (std::isnan(value)) continue;
     const std::string text = NumberText::Format(value);
     const auto parsed = NumberText::Parse<T>(text);

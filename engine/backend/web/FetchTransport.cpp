@@ -1,0 +1,101 @@
+#include "engine/backend/web/FetchTransport.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/fetch.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/net/HttpRequest.h"
+
+namespace Engine {
+
+FetchTransport::FetchTransport(HttpLimits limits) : limits_(limits) {}
+
+FetchTransport::~FetchTransport() {
+  for (Transfer& transfer : transfers_) {
+    Close(transfer);
+    transfer.request->Fail("The transport was closed");
+  }
+}
+
+void FetchTransport::Start(std::shared_ptr<HttpRequest> request) {
+  const std::string scheme = HttpLimits::SchemeOf(request->Url());
+  if (scheme != "http" && scheme != "https") {
+    request->Fail("Unsupported protocol: " + scheme);
+    return;
+  }
+  Transfer& transfer = transfers_.emplace_back();
+  transfer.owner = this;
+  transfer.request = std::move(request);
+  const double timeout = limits_.TimeoutFor(transfer.request->TimeoutSeconds());
+  transfer.deadline_ms = timeout > 0 ? emscripten_get_now() + timeout * 1000 : 0;
+
+  emscripten_fetch_attr_t attr;
+  emscripten_fetch_attr_init(&attr);
+  std::strcpy(attr.requestMethod, "GET");
+  attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+  attr.onsuccess = &OnSuccess;
+  attr.onerror = &OnError;
+  attr.onprogress = &OnProgress;
+  attr.userData = &transfer;
+  transfer.fetch = emscripten_fetch(&attr, transfer.request->Url().c_str());
+  if (!transfer.fetch) transfer.request->Fail("The browser refused the request");
+}
+
+void FetchTransport::Update() {
+  const double now = emscripten_get_now();
+  for (auto it = transfers_.begin(); it != transfers_.end();) {
+    Transfer& transfer = *it;
+    if (!transfer.request->IsDone() && transfer.deadline_ms > 0 && now > transfer.deadline_ms)
+      transfer.request->Fail(std::string(HttpLimits::kTimeout));
+    if (transfer.request->IsDone() || transfer.request->IsDisposed()) {
+      Close(transfer);
+      it = transfers_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void FetchTransport::Close(Transfer& transfer) {
+  if (!transfer.fetch) return;
+  // Closing a running fetch aborts it; its callbacks must not find this transfer any more.
+  transfer.fetch->userData = nullptr;
+  emscripten_fetch_close(transfer.fetch);
+  transfer.fetch = nullptr;
+}
+
+void FetchTransport::OnSuccess(emscripten_fetch_t* fetch) {
+  auto* transfer = static_cast<Transfer*>(fetch->userData);
+  if (!transfer) return;
+  const auto bytes = static_cast<std::uint64_t>(fetch->numBytes);
+  if (bytes > transfer->owner->limits_.max_response_bytes)
+    transfer->request->Fail(HttpLimits::TooLarge(transfer->owner->limits_.max_response_bytes));
+  else
+    transfer->request->Complete(fetch->status,
+                                std::string(fetch->data, static_cast<std::size_t>(bytes)));
+}
+
+void FetchTransport::OnError(emscripten_fetch_t* fetch) {
+  auto* transfer = static_cast<Transfer*>(fetch->userData);
+  if (!transfer) return;
+  // A status means the server answered; none means no connection (or the browser blocked it).
+  if (fetch->status >= 400)
+    transfer->request->Complete(
+        fetch->status, std::string(fetch->data ? fetch->data : "",
+                                   fetch->data ? static_cast<std::size_t>(fetch->numBytes) : 0));
+  else
+    transfer->request->Fail(std::string("Cannot connect to destination host ") + fetch->statusText);
+}
+
+void FetchTransport::OnProgress(emscripten_fetch_t* fetch) {
+  auto* transfer = static_cast<Transfer*>(fetch->userData);
+  if (!transfer) return;
+  const auto downloaded = static_cast<std::uint64_t>(fetch->dataOffset + fetch->numBytes);
+  transfer->request->ReportProgress(downloaded, static_cast<std::uint64_t>(fetch->totalBytes));
+  if (downloaded > transfer->owner->limits_.max_response_bytes)
+    transfer->request->Fail(HttpLimits::TooLarge(transfer->owner->limits_.max_response_bytes));
+}
+
+}  // namespace Engine
