@@ -1,5 +1,7 @@
 #include "ads/mediation/AdBaseManager.h"
 
+#include "services/AnalyticsManager.h"
+
 #include <algorithm>
 
 #include "ads/mediation/AdBannerAgent.h"
@@ -7,7 +9,6 @@
 #include "ads/mediation/MediationManager.h"
 #include "ads/mediation/NetworkWrapper.h"
 #include "engine/log/Log.h"
-#include "engine/platform/EngineAnalytics.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/RemoteConfig.h"
 #include "foundation/DelayedCallHandler.h"
@@ -502,13 +503,13 @@ void AdBaseManager::OnClosed(AdAgent& agent) {
 }
 
 void AdBaseManager::AnalyticsLog(const std::string& action, int index, int response_seconds) const {
-  Engine::AnalyticsFields fields{{"ad", TypeName()}, {"action", action}};
+  AnalyticsFields fields{{"ad", TypeName()}, {"action", action}};
   if (index >= 0 && index < static_cast<int>(mediationInfos.size()))
-    fields.emplace("adapter", mediationInfos[index].identifier());
+    fields.push_back({"adapter", mediationInfos[static_cast<std::size_t>(index)].identifier()});
   if (response_seconds >= 0 &&
       Engine::RemoteConfig::Current().GetBool("analytics_response_info", false))
-    fields.emplace("response", response_seconds);
-  Engine::EngineAnalytics::Current().CustomEvent("TOLM_AdEvent", fields);
+    fields.push_back({"response", std::int32_t{response_seconds}});
+  AnalyticsManager::Log("TOLM_AdEvent", fields);
 }
 
 namespace {

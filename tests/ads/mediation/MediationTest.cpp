@@ -22,6 +22,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/time/Time.h"
 #include "foundation/NextFrameCall.h"
+#include "services/AnalyticsManager.h"
 #include "tests/support/Harness.h"
 
 namespace TOLM::ADS::Mediation {
@@ -284,7 +285,16 @@ TEST_F(MediationTest, AMalformedSettingsTextDisablesOnlyItsEntry) {
   EXPECT_TRUE(Manager().IsReady(1));
 }
 
+// On a phone the slot's events go out through the one analytics entry.
 TEST_F(MediationTest, DummyInterstitialIsClosedThroughItsOverlayButton) {
+  harness.SetPlatform(Engine::RuntimePlatform::IPhonePlayer);
+  static std::vector<std::string> ad_actions;
+  ad_actions.clear();
+  AnalyticsManager::SubscribeLogEvent([](std::string_view name, const AnalyticsFields& fields) {
+    if (name != "TOLM_AdEvent") return;
+    if (const AnalyticsFieldValue* action = FindAnalyticsField(fields, "action"))
+      ad_actions.push_back(std::get<std::string>(*action));
+  });
   MediationManager::CreateOrUpdateProviders(
       Settings({Entry("Dummy", "test", 0, LoadingNetMode::Default, R"({"request_delay":0.5})")},
                AdType::Interstitial));
@@ -304,11 +314,7 @@ TEST_F(MediationTest, DummyInterstitialIsClosedThroughItsOverlayButton) {
   Engine::Overlay::DrawFrame();
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(overlay.Find(label), nullptr);
-  std::vector<std::string> actions;
-  for (const auto& event : analytics->Events())
-    if (event.name == "TOLM_AdEvent")
-      actions.push_back(std::get<std::string>(event.fields.at("action")));
-  EXPECT_EQ(actions, (std::vector<std::string>{"TryShow", "Shown", "Click", "Closed"}));
+  EXPECT_EQ(ad_actions, (std::vector<std::string>{"TryShow", "Shown", "Click", "Closed"}));
   EXPECT_EQ(mediation.GetInfoLastActiveAd(AdType::Interstitial), "Dummy_test");
 }
 
