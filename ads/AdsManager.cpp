@@ -80,7 +80,8 @@ void AdsManager::ForceInitialize() {
 }
 
 std::string AdsManager::ManagerName() {
-  return AdsInterop::manager ? ShortTypeName(typeid(*AdsInterop::manager)) : "none";
+  const ADS::Core::IAdsManager* manager = AdsInterop::manager.get();
+  return manager ? ShortTypeName(typeid(*manager)) : "none";
 }
 
 void AdsManager::Log(const std::string& message) {

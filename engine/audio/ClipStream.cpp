@@ -1,5 +1,6 @@
 #include "engine/audio/ClipStream.h"
 
+#include <cstddef>
 #include <algorithm>
 #include <string>
 
@@ -47,7 +48,8 @@ void ClipStream::Fill(std::int64_t from) {
     done += got;
   }
   read_at_ = damaged_ ? -1 : from + done;
-  std::fill(window_.begin() + done * channels_, window_.begin() + count_ * channels_, 0.0f);
+  std::fill(window_.begin() + static_cast<std::ptrdiff_t>(done * channels_),
+            window_.begin() + static_cast<std::ptrdiff_t>(count_ * channels_), 0.0f);
 }
 
 void ClipStream::Fail(const char* why) {
