@@ -146,8 +146,11 @@ void ImGuiOverlay::ProcessEvent(const SDL_Event& event) {
 void ImGuiOverlay::OnBeginFrame() {
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
-  // The platform backend works in window coordinates; the overlay works in drawable pixels.
   ImGuiIO& io = ImGui::GetIO();
+  // The first frame made the font texture: the atlas's own copies of its pixels (about 10 MB)
+  // are not needed again, and are built anew should the texture ever be made again.
+  io.Fonts->ClearTexData();
+  // The platform backend works in window coordinates; the overlay works in drawable pixels.
   const SDL_Point size = window_.DrawableSize();
   io.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
   io.DisplayFramebufferScale = ImVec2(1, 1);
