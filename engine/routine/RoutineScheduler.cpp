@@ -19,10 +19,15 @@ bool IsFramePhase(Wait::Kind kind) {
          kind == Wait::Kind::RealSeconds || kind == Wait::Kind::Nested;
 }
 
+// Nested routines a stack holds before it grows; ended routines whose stacks are kept.
+constexpr std::size_t kStackDepth = 4;
+constexpr std::size_t kSpareStacks = 64;
+
 }  // namespace
 
 RoutineScheduler::RoutineScheduler() {
   entries_.reserve(256);
+  spare_stacks_.reserve(kSpareStacks);
   g_current = this;
   World::Current().SetComponentStoppedHook([this](Component& c) {
     if (c.routine_count > 0) StopAll(c);
@@ -46,9 +51,17 @@ RoutineHandle RoutineScheduler::Start(Component& owner, std::shared_ptr<IRoutine
     return {};
   }
   const std::uint64_t id = next_id_++;
-  entries_.push_back(Entry{id, &owner, {std::move(routine)}, 0, 0, 0, true});
+  Stack stack;
+  // A routine that ends while the spares are emptied must not take one half emptied.
+  if (!spare_stacks_.empty() && !compacting_) {
+    stack = std::move(spare_stacks_.back());
+    spare_stacks_.pop_back();
+  } else {
+    stack.reserve(kStackDepth);
+  }
+  stack.push_back(std::move(routine));
+  entries_.push_back(Entry{id, &owner, std::move(stack), 0, 0, 0, true});
   owner.routine_count++;
-  entries_.back().stack.reserve(4);
   Advance(entries_.size() - 1);
   return {id};
 }
@@ -166,9 +179,17 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Compact() {
-  if (dead_ == 0 || depth_ > 0) return;
+  if (dead_ == 0 || depth_ > 0 || compacting_) return;
+  compacting_ = true;
+  const std::size_t first_spare = spare_stacks_.size();
+  for (Entry& e : entries_)
+    if (!e.alive && spare_stacks_.size() < kSpareStacks)
+      spare_stacks_.push_back(std::move(e.stack));
   std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
   dead_ = 0;
+  // Last: ending routines run their destructors, which may start others.
+  for (std::size_t i = first_spare; i < spare_stacks_.size(); ++i) spare_stacks_[i].clear();
+  compacting_ = false;
 }
 
 }  // namespace Engine

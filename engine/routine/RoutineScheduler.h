@@ -43,10 +43,11 @@ class RoutineScheduler {
   void ResumeEndOfFrame();
 
  private:
+  using Stack = std::vector<std::shared_ptr<IRoutine>>;
   struct Entry {
     std::uint64_t id;
     Component* owner;
-    std::vector<std::shared_ptr<IRoutine>> stack;  // root first, innermost last
+    Stack stack;  // root first, innermost last
     long yield_frame;
     std::uint64_t yield_phase;
     double due;
@@ -61,6 +62,9 @@ class RoutineScheduler {
   void Compact();
 
   std::vector<Entry> entries_;
+  // Emptied stacks of ended routines, kept so that starting one allocates nothing.
+  std::vector<Stack> spare_stacks_;
+  bool compacting_ = false;
   std::uint64_t next_id_ = 1;
   std::uint64_t phase_serial_ = 0;
   std::size_t dead_ = 0;

@@ -143,7 +143,8 @@ void DrawListRenderer::CopyQuad(TextureId id) {
   SDL_SetTextureAlphaMod(texture, bl.color.a);
   SDL_SetTextureBlendMode(
       texture, sprite->opaque && bl.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopyF(renderer_, texture, &sprite->source, &target);
+  const ScaledCopy::Picture picture = scaled_.Scale(texture, sprite->source, {pixels.w, pixels.h});
+  SDL_RenderCopyF(renderer_, picture.texture, &picture.source, &target);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
 }

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "engine/backend/sdl/ScaledCopy.h"
 #include "engine/backend/sdl/TextRenderer.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/render/DrawList.h"
@@ -15,7 +16,7 @@ namespace Engine {
 class DrawListRenderer {
  public:
   DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
-      : renderer_(renderer), textures_(textures), text_(text) {}
+      : renderer_(renderer), textures_(textures), text_(text), scaled_(renderer) {}
 
   // `height` is the screen height the list was built for; `pixel_scale` the output's pixels per
   // screen pixel (above 1 for an enlarged screenshot).
@@ -34,6 +35,7 @@ class DrawListRenderer {
   SDL_Renderer* renderer_;
   TextureCache& textures_;
   TextRenderer& text_;
+  ScaledCopy scaled_;
   std::vector<SDL_Vertex> vertices_;
   float pixel_scale_ = 1;
   SDL_Rect output_{0, 0, 0, 0};  // this frame's output pixels

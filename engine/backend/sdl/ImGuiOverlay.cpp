@@ -151,6 +151,9 @@ void ImGuiOverlay::OnBeginFrame() {
   // Catch-up updates can share one tick of a coarse clock (a browser's), and Dear ImGui insists
   // on time passing between frames.
   io.DeltaTime = std::max(io.DeltaTime, 1e-5f);
+  // The first frame made the font texture: the atlas's own copies of its pixels (about 10 MB)
+  // are not needed again, and are built anew should the texture ever be made again.
+  io.Fonts->ClearTexData();
   // The platform backend works in window coordinates; the overlay works in drawable pixels.
   const SDL_Point size = window_.DrawableSize();
   io.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));

@@ -13,8 +13,12 @@ namespace Engine {
 namespace {
 
 // Draws in a row at one new size before a sprite is rasterised again for a small change: a
-// sprite in a tween passes through sizes it does not keep.
+// sprite in a tween passes through sizes it does not keep. Once a sprite has had as many
+// rasters as it keeps, it is one that keeps changing size (a pulsing button holds its turning
+// sizes for a few draws each cycle): then a size smaller than a raster it has is scaled down
+// from that one until it rests for a second, instead of being rasterised every cycle.
 constexpr int kSettleDraws = 8;
+constexpr int kRestDraws = 60;
 // Sizes kept per sprite: one picture may show in a few places at different sizes.
 constexpr std::size_t kMaxRasters = 4;
 // Frames a raster is kept without being drawn, and how often that is checked.
@@ -23,6 +27,11 @@ constexpr long kSweepEvery = 60;
 
 bool FarFrom(int had, int wanted) {
   return std::abs(wanted - had) * 4 > had;
+}
+
+bool Covers(SDL_Point raster, SDL_Point size) {
+  return raster.x >= size.x && raster.y >= size.y && !FarFrom(raster.x, size.x) &&
+         !FarFrom(raster.y, size.y);
 }
 
 // Clamped as a float: an int conversion of an out-of-range product is undefined.
@@ -155,6 +164,7 @@ TextureCache::Raster* TextureCache::Load(TextureId id, Entry& entry, SDL_Point s
     return nullptr;
   }
   ++rasterised_;
+  ++entry.made;
   Raster raster;
   raster.texture = texture;
   // The rasteriser keeps the file's proportions and rounds up: a pixel more is left out.
@@ -177,13 +187,21 @@ TextureCache::Raster* TextureCache::Load(TextureId id, Entry& entry, SDL_Point s
   return &oldest;
 }
 
-// The raster closest to `size`; the only one of a picture file.
+bool TextureCache::Resizing(const Entry& entry) {
+  return entry.made >= static_cast<long>(kMaxRasters);
+}
+
+// The raster closest to `size`, the only one of a picture file; for a sprite that keeps
+// changing size, the smallest near one that is at least as large, so that it is scaled down.
 TextureCache::Raster* TextureCache::Nearest(Entry& entry, SDL_Point size) {
   Raster* best = nullptr;
   int best_distance = 0;
+  bool best_covers = false;
   for (Raster& raster : entry.rasters) {
     const int distance = std::abs(raster.size.x - size.x) + std::abs(raster.size.y - size.y);
-    if (!best || distance < best_distance) best = &raster, best_distance = distance;
+    const bool covers = Resizing(entry) && Covers(raster.size, size);
+    if (!best || covers > best_covers || (covers == best_covers && distance < best_distance))
+      best = &raster, best_distance = distance, best_covers = covers;
   }
   return best;
 }
@@ -194,7 +212,8 @@ bool TextureCache::NeedsRaster(Entry& entry, const Raster& nearest, SDL_Point si
   const bool same = size.x == entry.pending.x && size.y == entry.pending.y;
   entry.pending = size;
   entry.pending_draws = same ? entry.pending_draws + 1 : 1;
-  return entry.pending_draws >= kSettleDraws;
+  const bool scaled_down = Resizing(entry) && Covers(nearest.size, size);
+  return entry.pending_draws >= (scaled_down ? kRestDraws : kSettleDraws);
 }
 
 std::optional<TextureCache::Sprite> TextureCache::Get(TextureId id, SDL_Point size, int flip) {

@@ -54,10 +54,12 @@ class TextureCache {
     std::vector<Raster> rasters;  // each of another size
     SDL_Point pending{0, 0};      // a nearby size asked for `pending_draws` draws in a row
     int pending_draws = 0;
+    long made = 0;  // rasters made for it so far
     bool vector = false;
     bool failed = false;
   };
 
+  static bool Resizing(const Entry& entry);
   static Raster* Nearest(Entry& entry, SDL_Point size);
   static bool NeedsRaster(Entry& entry, const Raster& nearest, SDL_Point size);
   Raster* Load(TextureId id, Entry& entry, SDL_Point size);

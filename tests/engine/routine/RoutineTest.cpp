@@ -173,6 +173,40 @@ TEST_F(RoutineTest, FailureEndsOnlyThatRoutine) {
   EXPECT_EQ(runtime.Routines().RunningCount(), 1u);
 }
 
+// Ended routines leave their stacks for new ones: a routine ending there may start another from
+// its destructor, and many ending and starting in turn keep running as they should.
+class StartsWhenGone : public CustomInstruction {
+ public:
+  StartsWhenGone(Component& host, int* steps) : host_(host), steps_(steps) {}
+  ~StartsWhenGone() override { StartRoutine(host_, Counter(steps_)); }
+  bool KeepWaiting() override { return false; }
+
+ private:
+  Component& host_;
+  int* steps_;
+};
+
+TEST_F(RoutineTest, StacksOfEndedRoutinesServeNewOnes) {
+  Component& host = Host();
+  int after = 0;
+  StartRoutine(host, std::make_shared<StartsWhenGone>(host, &after));
+  Frames(1);
+  EXPECT_EQ(after, 2) << "started as the ended one was let go, then stepped in the frame";
+  Frames(2);
+  EXPECT_EQ(after, 4);
+  int total = 0;
+  for (int round = 0; round < 200; ++round) {
+    int steps = 0;
+    const RoutineHandle h = StartRoutine(host, Counter(&steps));
+    Frames(1);
+    StopRoutine(h);
+    Frames(1);
+    total += steps;
+  }
+  EXPECT_EQ(total, 400);
+  EXPECT_EQ(after, 404);
+}
+
 TEST_F(RoutineTest, StartOnInactiveComponentIsRefused) {
   LogCapture capture;
   Component& host = Host();

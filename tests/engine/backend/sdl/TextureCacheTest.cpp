@@ -98,6 +98,33 @@ TEST_F(TextureCacheTest, MirroredSpriteHasItsOwnRasterMadeOnce) {
   EXPECT_TRUE(left_column_red(SDL_FLIP_VERTICAL));
 }
 
+// A pulsing sprite turns at sizes it holds for a few draws each cycle: once it has had its few
+// rasters, a smaller turning size is scaled down from a larger raster instead of being
+// rasterised every cycle, and only a size it rests at gets its own.
+TEST_F(TextureCacheTest, PulsingSpriteStopsRasterisingAfterItsFirstCycle) {
+  const TextureId id = TextureRegistry::Add(
+      Write("button.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
+                          R"(<circle cx="20" cy="20" r="20" fill="#3366ff"/></svg>)"),
+      {40, 40});
+  // Eased both ways: each turning size is held for ten draws, those between are passed.
+  const struct {
+    int side, draws;
+  } cycle_sizes[] = {{187, 10}, {188, 10}, {191, 1}, {195, 1}, {198, 10},
+                     {197, 10}, {196, 10}, {193, 1}, {190, 1}};
+  auto cycle = [&] {
+    for (const auto& size : cycle_sizes)
+      for (int draw = 0; draw < size.draws; ++draw)
+        ASSERT_TRUE(cache.Get(id, {size.side, size.side}));
+  };
+  cycle();
+  const long made = cache.Rasterised();
+  for (int i = 0; i < 5; ++i) cycle();
+  EXPECT_EQ(cache.Rasterised(), made);
+  EXPECT_GT(SizeOf(cache.Get(id, {196, 196})->texture).x, 196) << "scaled down from a larger one";
+  for (int draw = 0; draw < 60; ++draw) cache.Get(id, {193, 193});
+  EXPECT_EQ(SizeOf(cache.Get(id, {193, 193})->texture).x, 193) << "a size it rests at is exact";
+}
+
 // One picture shown in two places at different sizes keeps a raster for each, instead of
 // rasterising again at every draw.
 TEST_F(TextureCacheTest, ASpriteShownAtTwoSizesKeepsBoth) {
