@@ -35,11 +35,6 @@ void Cancel(Engine::RoutineHandle& handle) {
   handle = {};
 }
 
-float MoveTowards(float current, float target, float max_step) {
-  if (std::fabs(target - current) <= max_step) return target;
-  return current + std::copysign(max_step, target - current);
-}
-
 }  // namespace
 
 AudioStream::AudioStream(Engine::AudioSource& src, std::shared_ptr<AudioStreamContainer> container)
@@ -241,7 +236,7 @@ Engine::Routine AudioStream::Fade(std::shared_ptr<AudioStream> self, float targe
     const Engine::AudioSource* src = self->Source();
     const bool real_time = src && src->IgnoreListenerPause();
     const float frame = real_time ? Engine::Time::UnscaledDeltaTime() : Engine::Time::DeltaTime();
-    self->SetVolume(MoveTowards(self->volume_self_, target, speed * frame));
+    self->SetVolume(Utils::MoveTowards(self->volume_self_, target, speed * frame));
     co_yield Engine::Wait::NextFrame();
   }
   // Cleared first: the callback may start the next fade.

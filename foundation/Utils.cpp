@@ -19,6 +19,11 @@ Engine::RuntimePlatform Utils::GetTargetPlatform() {
   return Engine::Application::Platform();
 }
 
+float Utils::MoveTowards(float current, float target, float max_delta) {
+  if (std::fabs(target - current) <= max_delta) return target;
+  return current + (target >= current ? max_delta : -max_delta);
+}
+
 float Utils::CalcMultiplier(float current, float target, float duration) {
   return duration == 0 ? 0 : std::abs(target - current) / duration;
 }

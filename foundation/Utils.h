@@ -27,6 +27,8 @@ class Utils {
 
   // The constant speed that covers the distance in `duration`; 0 for a zero duration.
   static float CalcMultiplier(float current, float target, float duration);
+  // `current` moved towards `target` by at most `max_delta` (a negative one moves away).
+  static float MoveTowards(float current, float target, float max_delta);
   static float CalcMultiplier(Engine::Vector3 current, Engine::Vector3 target, float duration);
 
   template <Engine::NamedEnum E>

@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "foundation/LogException.h"
 #include "foundation/TextLookup.h"
+#include "foundation/Utils.h"
 #include "ui/ServiceMessage.h"
 
 namespace TOLM::SceneManagement {
@@ -19,11 +20,6 @@ constexpr int kMessageAlignment = 2;
 // In the game's language, which a child may have chosen over the device's.
 std::string LoadingMessage() {
   return " " + TextLookup::GetString("download.message", "Downloading new things for you...");
-}
-
-float MoveTowards(float current, float target, float max_delta) {
-  if (target > current) return std::min(current + max_delta, target);
-  return std::max(current - max_delta, target);
 }
 
 }  // namespace
@@ -104,7 +100,7 @@ SceneLoaderBase::LoadResources::StepResult SceneLoaderBase::LoadResources::StepT
 void SceneLoaderBase::LoadResources::ReportProgress(const ILoadable& loadable) {
   const float count = static_cast<float>(std::max<std::size_t>(loaddable_list_.size(), 1));
   const float target = done_percent + loadable.progress() / count;
-  load_percent = MoveTowards(load_percent, target, Engine::Time::UnscaledDeltaTime());
+  load_percent = Utils::MoveTowards(load_percent, target, Engine::Time::UnscaledDeltaTime());
   ChangeLoadProgress(load_percent);
 }
 

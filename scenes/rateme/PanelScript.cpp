@@ -2,21 +2,13 @@
 
 #include <algorithm>
 
-#include "audio/AudioControllerBase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/time/Time.h"
 #include "foundation/OrderedViewsManager.h"
+#include "foundation/Utils.h"
 #include "scenes/rateme/RateMeModule.h"
 
 namespace RateMePlugin {
-
-namespace {
-constexpr int kVoiceGroup = 1;
-
-float MoveTowards(float value, float target, float step) {
-  return value < target ? std::min(value + step, target) : std::max(value - step, target);
-}
-}  // namespace
 
 void PanelScript::Awake() {
   if (!img) img = Owner().GetComponent<Engine::Image>();
@@ -24,14 +16,10 @@ void PanelScript::Awake() {
 
 void PanelScript::OnEnable() {
   // A shade no darker than the target starts from clear.
-  if (img) img->color.a = MoveTowards(img->color.a, kTargetAlpha, -img->color.a);
+  if (img) img->color.a = TOLM::Utils::MoveTowards(img->color.a, kTargetAlpha, -img->color.a);
   animate = true;
   TOLM::OrderedViewsManager::AddView(this, order);
-  if (TOLM::Audio::Clip clip = RateMeModule::GetLocalisedAudio()) {
-    const TOLM::Audio::Clip clips[] = {clip};
-    RateMeModule::KeepPlayingSound(
-        TOLM::Audio::AudioControllerBase::Play(clips).Group(kVoiceGroup).Start());
-  }
+  RateMeModule::PlaySound(true);
 }
 
 void PanelScript::OnDisable() {
@@ -40,7 +28,8 @@ void PanelScript::OnDisable() {
 
 void PanelScript::Update() {
   if (!animate || !img) return;
-  img->color.a = MoveTowards(img->color.a, kTargetAlpha, Engine::Time::UnscaledDeltaTime());
+  img->color.a =
+      TOLM::Utils::MoveTowards(img->color.a, kTargetAlpha, Engine::Time::UnscaledDeltaTime());
   if (img->color.a == kTargetAlpha) animate = false;
 }
 

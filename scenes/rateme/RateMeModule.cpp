@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "audio/AudioControllerBase.h"
 #include "audio/SoundLookup.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/content/PrefsStore.h"
@@ -219,17 +220,15 @@ void RateMeModule::ActivatePanel(bool show) {
   if (s.rate_me_panel) s.rate_me_panel->SetActive(show);
 }
 
+// The question in the dialogue's language, on the voice group.
 void RateMeModule::PlaySound(bool play) {
-  if (play) {
-    KeepPlayingSound(TOLM::Audio::PlayingSound());
-    return;
-  }
   S().playing_sound.Stop();
   S().playing_sound = TOLM::Audio::PlayingSound();
-}
-
-void RateMeModule::KeepPlayingSound(TOLM::Audio::PlayingSound sound) {
-  S().playing_sound = std::move(sound);
+  if (!play) return;
+  if (TOLM::Audio::Clip clip = GetLocalisedAudio()) {
+    const TOLM::Audio::Clip clips[] = {clip};
+    S().playing_sound = TOLM::Audio::AudioControllerBase::Play(clips).Group(kVoiceGroup).Start();
+  }
 }
 
 void RateMeModule::SetPositive(bool positive) {

@@ -32,6 +32,7 @@ class RateMeModule {
   static constexpr const char* kPopupPath = "RateMeModuleRes/RateMeCanvas";
   // A positive star rates by itself after this much game time.
   static constexpr float kPositiveRateDelay = 1.0f;
+  static constexpr int kVoiceGroup = 1;
 
   // Only on Android (and in the editor); answers whether it did anything.
   static bool ShowDialogue(bool show, bool forse, bool load_scene);
@@ -45,11 +46,10 @@ class RateMeModule {
 
   static std::string GetLocalisedText();
   static TOLM::Audio::Clip GetLocalisedAudio();
+  // True starts the voice line (stopping one already playing), false stops it.
   static void PlaySound(bool play);
   // The player's current choice; a rate button that ignores the stars rates positively.
   static void SetPositive(bool positive);
-  // The voice line started by the dialogue's panel, stopped when it hides.
-  static void KeepPlayingSound(TOLM::Audio::PlayingSound sound);
 
   static int ClosedCount();
   static int NegativeCount();
