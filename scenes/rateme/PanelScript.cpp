@@ -1,7 +1,5 @@
 #include "scenes/rateme/PanelScript.h"
 
-#include <algorithm>
-
 #include "engine/core/SceneObject.h"
 #include "engine/time/Time.h"
 #include "foundation/OrderedViewsManager.h"
