@@ -40,6 +40,7 @@ void AccessWindow::Build() {
   rows.Owner().GetComponent<Engine::VerticalLayoutGroup>()->spacing = PANEL_SPACING;
   Engine::InputField& input = AddInputField(rows);
   input.content_type = Engine::InputField::ContentType::Pin;
+  input.hide_characters = true;
   input.onEndEdit.Add([this](const std::string& text) { CheckValidPassword(text); });
   passwordInput = &input;
   AddButton(rows, "Enter", Engine::Event<>::Handler::Bind(this, &AccessWindow::EnterPressed));

@@ -104,7 +104,8 @@ void InputField::EndEdit() {
 }
 
 void InputField::Show() {
-  if (Text* text = text_component.Get()) text->SetText(text_);
+  if (Text* text = text_component.Get())
+    text->SetText(hide_characters ? std::string(CodePoints(text_), '*') : text_);
   if (Graphic* hint = placeholder.Get()) hint->SetEnabled(text_.empty());
 }
 

@@ -23,7 +23,8 @@ class InputField : public Selectable, public IUpdateSelectedHandler {
   Ref<Text> text_component;
   Ref<Graphic> placeholder;
   ContentType content_type = ContentType::Standard;
-  int character_limit = 0;  // characters (code points); 0 is no limit
+  int character_limit = 0;       // characters (code points); 0 is no limit
+  bool hide_characters = false;  // shows a '*' for each character, as for a code
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onEndEdit;
 

@@ -91,6 +91,9 @@ TEST_F(HiddenInformationTest, WrongCodesDoNothingAndFiveOfThemLockTriesForAMinut
   for (int i = 1; i < TOLM::AccessGate::MAX_WRONG_CODES; ++i) TypeCode("1111");
   EXPECT_TRUE(AccessShown());
   EXPECT_EQ(Message(), "Wrong code");
+  EXPECT_EQ(Named("InputField")->GetComponent<Engine::InputField>()->text_component->GetText(),
+            "****")
+      << "a code typed is not shown";
   TypeCode("73920");
   EXPECT_EQ(Message(), "Locked for a minute");
   TypeCode(kCode);
@@ -220,8 +223,7 @@ TEST_F(HiddenInformationTest, WaterfallTogglesListOneTypeAtATime) {
   EXPECT_TRUE(IsOn("Waterfall Banner"));
   Engine::Text* line = Named("AdsSmall")->GetComponentInChildren<Engine::Text>();
   ASSERT_NE(line, nullptr);
-  EXPECT_NE(line->GetText().find("1. "), std::string::npos)
-      << line->GetText();
+  EXPECT_NE(line->GetText().find("1. "), std::string::npos) << line->GetText();
   EXPECT_EQ(line->GetText().find("Ignored"), std::string::npos);
   ScrollToEnd();
   harness.Tap(Centre(line->Owner()));

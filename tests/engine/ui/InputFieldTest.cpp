@@ -75,6 +75,16 @@ TEST_F(InputFieldTest, DeselectingEndsTheEditOnce) {
   EXPECT_EQ(ends, (std::vector<std::string>{"héll"}));
 }
 
+TEST_F(InputFieldTest, HiddenCharactersShowAsStarsButKeepTheText) {
+  field->hide_characters = true;
+  Tap(kField);
+  Type("7é9");
+  EXPECT_EQ(field->GetText(), "7é9");
+  EXPECT_EQ(field->text_component->GetText(), "***");
+  Key(KeyCode::Backspace);
+  EXPECT_EQ(field->text_component->GetText(), "**");
+}
+
 TEST_F(InputFieldTest, SetTextFiltersAndShowsThePlaceholderWhenEmpty) {
   field->content_type = InputField::ContentType::IntegerNumber;
   field->SetText("-12-3x");
