@@ -1,13 +1,25 @@
 #include "game/scenes/DailyReminder.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/content/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/format/EnumNames.h"
+#include "foundation/TOLMSettings.h"
 #include "game/common/TextKeys.h"
-#include "services/NotificationBuilder.h"
+#include "localization/LocalizationText.h"
+#include "scenes/PathInfoResolver.h"
 
 namespace {
+
+using TOLM::Localization::Language;
+using TOLM::Localization::LocalizationText;
+using LocalizedNotify = TOLM::NotificationBuilder::LocalizedNotify;
+
+constexpr std::string_view kTitle = "notification.title";
+constexpr std::string_view kMessage = "notification.message";
 
 std::string English(std::string_view key) {
   for (const TextKey& entry : kTextKeys)
@@ -15,18 +27,34 @@ std::string English(std::string_view key) {
   return std::string(key);
 }
 
-// The reminder's words per language: English from the text keys until the text tables are
-// read here.
-std::vector<TOLM::NotificationBuilder::LocalizedNotify> ReminderTexts() {
-  return {{TOLM::Localization::Language::English, English("notification.title"),
-           English("notification.message")}};
+// The language's built-in table; none (and no error: English stands in) when it has none.
+std::optional<LocalizationText> BuiltInTable(Language lang) {
+  const auto& settings = TOLM::TOLMSettings::settings();
+  const std::optional<std::string> content =
+      Engine::Resources::LoadText(TOLM::SceneManagement::PathInfoResolver::PathResource(
+          settings.localized_text_path, lang, true, false));
+  if (!content) return std::nullopt;
+  auto table = LocalizationText::TryParse(*content, settings.locale_text_format,
+                                          Engine::EnumNames<Language>::ToString(lang));
+  if (!table) return std::nullopt;
+  return std::move(*table);
 }
 
 }  // namespace
 
+std::vector<LocalizedNotify> DailyReminder::Texts() {
+  std::vector<LocalizedNotify> texts{{Language::English, English(kTitle), English(kMessage)}};
+  const Language device = TOLM::NotificationBuilder::DeviceLanguage();
+  if (device == Language::None || device == Language::English) return texts;
+  if (const std::optional<LocalizationText> table = BuiltInTable(device))
+    texts.push_back(
+        {device, table->Get(kTitle, texts[0].title), table->Get(kMessage, texts[0].message)});
+  return texts;
+}
+
 void DailyReminder::Build() {
   TOLM::NotificationBuilder::Data data;
   data.info.targetTime = kTimeOfDay;
-  data.localizedText = ReminderTexts();
+  data.localizedText = Texts();
   Engine::SceneObject::Create("DailyReminder").AddComponent<TOLM::NotificationBuilder>(data);
 }
