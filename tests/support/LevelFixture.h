@@ -37,6 +37,7 @@ class LevelFixture : public ::testing::Test {
   }
   void Tap(const std::string& element) { harness.Tap(ScreenCentreOf(element)); }
 
+  // Where Flumo stands along the level.
   static float HeroX();
   static int Kkal();
   // The kilocalories counted and on their way.
