@@ -1,76 +1,51 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <stdexcept>
+#include <functional>
 #include <string>
+#include <utility>
 
-#include "audio/AudioController.h"
-#include "audio/AudioStartup.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
-#include "engine/runtime/StartupInitializers.h"
-#include "engine/ui/RectTransform.h"
-#include "foundation/TOLMSettings.h"
-#include "game/indicators/Indicator.h"
-#include "game/progress/AppData.h"
-#include "game/shell/GlobalScore.h"
-#include "game/shell/Score.h"
-#include "game/shell/ShellTemplates.h"
+#include "engine/core/Vector2.h"
 #include "tests/support/Harness.h"
 
 // One level scene as the start scene, with the audio layer and the game's sounds; the player's
 // moves are taps at the screen pixels of its controls.
 class LevelFixture : public ::testing::Test {
  protected:
-  LevelFixture(const std::string& scene, void (*build)()) {
-    Engine::StartupInitializers::Clear();
-    TOLM::Audio::RegisterStartup();
-    TOLM::TOLMSettings::ReloadForTests();
-    RegisterShellTemplates();
-    harness.AddScene(scene, build);
-  }
-  ~LevelFixture() override { AppData::ResetInstance(); }
+  using SceneBuilder = std::function<void()>;
 
+  LevelFixture(const std::string& scene, SceneBuilder build) { AddLevel(scene, std::move(build)); }
+  // For fixtures that add their level later, or set up something else.
+  LevelFixture() = default;
+  ~LevelFixture() override;
+
+  // A clean start-up list with the audio layer, fresh settings and the shell; the level is the
+  // start scene.
+  void AddLevel(const std::string& scene, SceneBuilder build);
+  // Adds the level in the age mode the main menu would have stored, starts it and runs its first
+  // frame.
+  void StartLevel(const std::string& scene, SceneBuilder build, bool five_plus);
   void Start() { harness.Start(); }
-  void RunSeconds(double seconds) { harness.RunFrames(std::lround(seconds * 60)); }
+  void RunSeconds(double seconds);
 
-  static Engine::SceneObject& Find(const std::string& name) {
-    for (const auto& object : Engine::World::Current().Objects())
-      if (object->Name() == name) return *object;
-    throw std::logic_error("no object " + name);
-  }
+  static Engine::SceneObject& Find(const std::string& name);
+  // Screen pixels of a UI element's centre.
+  static Engine::Vector2 ScreenCentreOf(const Engine::SceneObject& element);
   static Engine::Vector2 ScreenCentreOf(const std::string& element) {
-    auto& rect = static_cast<Engine::RectTransform&>(Find(element).GetTransform());
-    Engine::Vector2 corners[4];
-    rect.GetWorldCorners(corners);
-    return (corners[0] + corners[2]) * 0.5f;
+    return ScreenCentreOf(Find(element));
   }
   void Tap(const std::string& element) { harness.Tap(ScreenCentreOf(element)); }
 
-  static int Kkal() { return Score::GetInstance()->GetBurntKkal(); }
+  // Where Flumo stands along the level.
+  static float HeroX();
+  static int Kkal();
   // The kilocalories counted and on their way.
-  static int Promised() {
-    int total = Kkal();
-    for (GlobalScore* label : Find("Shell").GetComponentsInChildren<GlobalScore>())
-      total += label->GetScore();
-    return total;
-  }
-  static float BarFill() { return Indicator::GetInstance()->GetFillAmount(); }
-  static bool Playing(const std::string& clip, bool voice = false) {
-    using TOLM::Audio::StreamGroup;
-    return TOLM::Audio::AudioController::IsSoundPlaying(
-        clip, voice ? StreamGroup::VOICE : StreamGroup::FX);
-  }
+  static int Promised();
+  static float BarFill();
+  static bool Playing(const std::string& clip, bool voice = false);
   // How many times a character's animator used a trigger lately.
-  static int Consumed(const std::string& character, const std::string& trigger) {
-    int count = 0;
-    for (const std::string& used :
-         Find(character).GetComponent<Engine::Animator>()->ConsumedTriggers())
-      count += used == trigger;
-    return count;
-  }
+  static int Consumed(const std::string& character, const std::string& trigger);
 
   Testing::Harness harness;
 };

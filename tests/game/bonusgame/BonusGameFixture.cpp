@@ -1,40 +1,17 @@
 #include "tests/game/bonusgame/BonusGameFixture.h"
 
-#include <cmath>
 #include <stdexcept>
 
-#include "audio/AudioStartup.h"
 #include "engine/core/World.h"
-#include "engine/runtime/StartupInitializers.h"
-#include "engine/ui/RectTransform.h"
-#include "foundation/TOLMSettings.h"
 #include "game/bonusgame/GymMachine.h"
 #include "game/indicators/StaticIndicator.h"
 #include "game/indicators/SwitchingGameButton.h"
-#include "game/progress/AppData.h"
 #include "game/scenes/BonusGameScene.h"
 #include "game/shell/GameTimer.h"
-#include "game/shell/Score.h"
 #include "game/shell/ScreenOpacity.h"
-#include "game/shell/ShellTemplates.h"
 
 void BonusGameFixture::Start(bool five_plus) {
-  Engine::StartupInitializers::Clear();
-  TOLM::Audio::RegisterStartup();
-  TOLM::TOLMSettings::ReloadForTests();
-  RegisterShellTemplates();
-  harness.AddScene(BonusGameScene::kName, &BonusGameScene::Build);
-  AppData::GetInstance().SetIsGameFivePlus(five_plus);
-  harness.Start();
-  harness.RunFrames(1);
-}
-
-BonusGameFixture::~BonusGameFixture() {
-  AppData::ResetInstance();
-}
-
-void BonusGameFixture::RunSeconds(double seconds) {
-  harness.RunFrames(std::lround(seconds * 60));
+  StartLevel(BonusGameScene::kName, &BonusGameScene::Build, five_plus);
 }
 
 bool BonusGameFixture::WaitForGameStart() {
@@ -71,10 +48,6 @@ bool BonusGameFixture::IsShown(const std::string& name) {
   return false;
 }
 
-int BonusGameFixture::Kkal() {
-  return Score::GetInstance()->GetBurntKkal();
-}
-
 float BonusGameFixture::TimeLeft() {
   return GameTimer::GetInstance()->TimeLeft();
 }
@@ -84,10 +57,7 @@ int BonusGameFixture::Repetitions(Machines machine) {
 }
 
 void BonusGameFixture::TapButton(const std::string& name) {
-  auto& rect = static_cast<Engine::RectTransform&>(Shown(name).GetTransform());
-  Engine::Vector2 corners[4];
-  rect.GetWorldCorners(corners);
-  harness.Tap((corners[0] + corners[2]) * 0.5f);
+  harness.Tap(ScreenCentreOf(Shown(name)));
 }
 
 void BonusGameFixture::Swipe(Engine::Vector2 by, Engine::Vector2 from) {

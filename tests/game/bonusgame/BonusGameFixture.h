@@ -1,18 +1,14 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include <string>
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/Vector2.h"
 #include "game/bonusgame/BonusGameController.h"
-#include "tests/support/Harness.h"
+#include "tests/support/LevelFixture.h"
 
 class GymMachine;
 
 // The bonus gym as the start scene in the age mode the main menu stored, with the audio layer;
 // the player's presses are taps and swipes at screen pixels.
-class BonusGameFixture : public ::testing::Test {
+class BonusGameFixture : public LevelFixture {
  public:
   // The active object of this name; throws when none is.
   static Engine::SceneObject& Shown(const std::string& name);
@@ -21,7 +17,6 @@ class BonusGameFixture : public ::testing::Test {
   using Machines = BonusGameController::BonusGameScenes;
 
   void Start(bool five_plus);
-  void RunSeconds(double seconds);
   // Runs until the intro is over and the clock runs.
   bool WaitForGameStart();
   // Runs until the machine is on screen and the screen is clear.
@@ -30,7 +25,6 @@ class BonusGameFixture : public ::testing::Test {
   static BonusGameController& Gym();
   static GymMachine& Machine(Machines machine);
   static bool IsShown(const std::string& name);
-  static int Kkal();
   static float TimeLeft();
   static int Repetitions(Machines machine);
 
@@ -42,8 +36,4 @@ class BonusGameFixture : public ::testing::Test {
   // The clock just before the press that finished the last machine played.
   float timeBeforeLastPress = 0;
   void LetLabelsLand() { RunSeconds(1.5); }
-
-  ~BonusGameFixture() override;
-
-  Testing::Harness harness;
 };

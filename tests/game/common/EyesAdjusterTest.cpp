@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/runtime/StartupInitializers.h"
 #include "engine/time/Time.h"
 #include "game/common/CharacterRig.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ObjectNamed.h"
 
 namespace {
 
@@ -28,11 +28,7 @@ class EyesAdjusterTest : public ::testing::Test {
   }
   ~EyesAdjusterTest() override { Engine::Time::SetTimeScale(1); }
 
-  static Engine::SceneObject& Find(const std::string& name) {
-    for (const auto& object : Engine::World::Current().Objects())
-      if (object->Name() == name) return *object;
-    throw std::logic_error("no object " + name);
-  }
+  static Engine::SceneObject& Find(const std::string& name) { return Testing::ObjectNamed(name); }
   // Where a pupil sits in its eye.
   static Engine::Vector3 Offset(const char* side) {
     return Find(std::string("pupil_") + side).GetTransform().Position() -

@@ -1,13 +1,12 @@
 #include "tests/game/cutscene1/FirstCutSceneFixture.h"
 
 #include <cmath>
-#include <stdexcept>
 
-#include "engine/core/World.h"
 #include "engine/runtime/StartupInitializers.h"
 #include "game/GameSetup.h"
 #include "game/progress/AppData.h"
 #include "scenes/SceneLoader.h"
+#include "tests/support/ObjectNamed.h"
 
 FirstCutSceneFixture::FirstCutSceneFixture() {
   Engine::StartupInitializers::Clear();
@@ -43,9 +42,7 @@ bool FirstCutSceneFixture::RunUntilShot(Shot shot) {
 }
 
 Engine::SceneObject& FirstCutSceneFixture::Find(const std::string& name) {
-  for (const auto& object : Engine::World::Current().Objects())
-    if (object->Name() == name) return *object;
-  throw std::logic_error("no object " + name);
+  return Testing::ObjectNamed(name);
 }
 
 float FirstCutSceneFixture::X(const std::string& name) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "audio/AudioStartup.h"
-#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/StartupInitializers.h"
 #include "foundation/TOLMSettings.h"
@@ -14,6 +13,7 @@
 #include "game/scenes/SecondCutScene.h"
 #include "game/shell/ShellTemplates.h"
 #include "scenes/SceneStartup.h"
+#include "tests/support/ObjectNamed.h"
 
 StoryRun::StoryRun() {
   Engine::StartupInitializers::Clear();
@@ -47,9 +47,7 @@ SecondCutSceneEventHolder& StoryRun::Story() {
 }
 
 Engine::SceneObject& StoryRun::Find(const std::string& name) {
-  for (const auto& object : Engine::World::Current().Objects())
-    if (object->Name() == name) return *object;
-  throw std::logic_error("no object " + name);
+  return Testing::ObjectNamed(name);
 }
 
 Engine::SceneObject& StoryRun::Page(int index) {

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "game/horizontalbar/PullingUpController.h"
+#include "game/indicators/Indicator.h"
 #include "game/scenes/HorizontalBarScene.h"
 #include "game/shell/EndGamePanel.h"
 #include "game/shell/GameTimer.h"

@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "game/indicators/Indicator.h"
 #include "game/jumprope/RopeJumpProcess.h"
 #include "game/scenes/JumpRopeScene.h"
 #include "game/shell/EndGamePanel.h"

@@ -22,7 +22,7 @@ class KickBoxingModeTest : public KickBoxingFixture, public ::testing::WithParam
   bool FivePlus() const { return GetParam(); }
   void Hit() {
     if (FivePlus())
-      TapButton(Current().GetAttackType() == AttackTypes::HAND ? "HandButton" : "LegButton");
+      Tap(Current().GetAttackType() == AttackTypes::HAND ? "HandButton" : "LegButton");
     else
       TapZone(2);
   }
@@ -140,7 +140,7 @@ TEST_F(KickBoxingTest, InFivePlusOnlyTheMatchingButtonPaysButEitherConsumesTheIc
     ASSERT_EQ(Current().GetAttackType(), c.icon);
     const HitIcon* icon = &Current();
     const int before = Kkal();
-    TapButton(c.button);
+    Tap(c.button);
     LetLabelsLand();
     EXPECT_NE(Controller().CurrentIcon(), icon) << "consumed";
     EXPECT_EQ(Kkal() - before, c.pays);
@@ -190,7 +190,7 @@ TEST_F(KickBoxingTest, TheEndStopsTheFeederAndTheHitsAndOpensThePanelThreeSecond
   const std::size_t count = Controller().Icons().size();
   const HitIcon* waiting = Controller().CurrentIcon();
   const int kkal = Kkal();
-  TapButton("HandButton");
+  Tap("HandButton");
   RunSeconds(2.5);
   EXPECT_EQ(Controller().Icons().size(), count);
   EXPECT_FALSE(EndGamePanel::GetInstance()->IsShown());

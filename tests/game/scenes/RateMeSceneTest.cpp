@@ -16,6 +16,7 @@
 #include "scenes/SceneLoader.h"
 #include "scenes/rateme/RateMeModule.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ObjectNamed.h"
 
 namespace {
 
@@ -47,11 +48,7 @@ class RateMeSceneTest : public ::testing::Test {
     });
   }
 
-  static Engine::SceneObject& Find(const std::string& name) {
-    for (const auto& object : Engine::World::Current().Objects())
-      if (object->Name() == name) return *object;
-    throw std::logic_error("no object " + name);
-  }
+  static Engine::SceneObject& Find(const std::string& name) { return Testing::ObjectNamed(name); }
   void Tap(const std::string& name) {
     Engine::Vector2 corners[4];
     Engine::RectTransform::Of(Find(name).GetTransform())->GetWorldCorners(corners);

@@ -35,14 +35,14 @@ class JumpingProcessTest : public TireRunningFixture {
 
 TEST_F(JumpingProcessTest, TheFirstHopIsFreeEveryHopOntoATirePaysAndTheCameraFollows) {
   Open("OOOOOOOOOO");
-  const float start = FlumoX();
+  const float start = HeroX();
   RunSeconds(0.9);
   Press(false);
   EXPECT_EQ(Process().CurrentTire(), -1) << "no press before the first hop";
-  EXPECT_EQ(FlumoX(), start);
+  EXPECT_EQ(HeroX(), start);
   ASSERT_TRUE(Land());
   EXPECT_EQ(Process().CurrentTire(), 0);
-  EXPECT_FLOAT_EQ(FlumoX(), PlaceX(0));
+  EXPECT_FLOAT_EQ(HeroX(), PlaceX(0));
   Settle();
   EXPECT_EQ(Kkal(), 0);
 
@@ -54,12 +54,12 @@ TEST_F(JumpingProcessTest, TheFirstHopIsFreeEveryHopOntoATirePaysAndTheCameraFol
   ASSERT_TRUE(Hop(true));
   EXPECT_EQ(Process().CurrentTire(), 3);
   RunSeconds(0.3);
-  EXPECT_FLOAT_EQ(FlumoX(), PlaceX(3));
+  EXPECT_FLOAT_EQ(HeroX(), PlaceX(3));
   Settle();
   EXPECT_EQ(Kkal(), 2 * JumpingProcess::TIRE_AWARD);
   EXPECT_EQ(Consumed("jump_normal"), 3);
   const float camera = Engine::Camera::Main()->GetTransform().Position().x;
-  EXPECT_FLOAT_EQ(camera, std::clamp(FlumoX(), Process().min_X, Process().max_X));
+  EXPECT_FLOAT_EQ(camera, std::clamp(HeroX(), Process().min_X, Process().max_X));
 }
 
 TEST_F(JumpingProcessTest, AGapMakesFlumoFallLaughAndClimbOutOntoTheNextPlaceWithoutPay) {
@@ -72,12 +72,12 @@ TEST_F(JumpingProcessTest, AGapMakesFlumoFallLaughAndClimbOutOntoTheNextPlaceWit
   EXPECT_TRUE(Playing("Smex 1"));
   RunSeconds(1.5);
   EXPECT_EQ(Process().CurrentTire(), 2);
-  EXPECT_FLOAT_EQ(FlumoX(), PlaceX(2));
+  EXPECT_FLOAT_EQ(HeroX(), PlaceX(2));
   Press(true);
   EXPECT_EQ(Process().CurrentTire(), 2) << "stuck in the puddle";
   ASSERT_TRUE(Land());
   EXPECT_EQ(Process().CurrentTire(), 3);
-  EXPECT_FLOAT_EQ(FlumoX(), PlaceX(3));
+  EXPECT_FLOAT_EQ(HeroX(), PlaceX(3));
   Settle();
   EXPECT_EQ(Kkal(), JumpingProcess::TIRE_AWARD) << "only the hop onto place 1 pays";
 }
@@ -93,7 +93,7 @@ TEST_F(JumpingProcessTest, TheLastPlaceEndsTheGameWithABonusAndAJumpPastItLandsO
     EXPECT_EQ(Process().CurrentTire(), 3);
     EXPECT_TRUE(Process().IsOver());
     RunSeconds(1.3);
-    EXPECT_FLOAT_EQ(FlumoX(), PlaceX(3));
+    EXPECT_FLOAT_EQ(HeroX(), PlaceX(3));
     EXPECT_EQ(Kkal(), 3 * JumpingProcess::TIRE_AWARD) << "the bonus is still in the air";
     RunSeconds(1.0);
     EXPECT_FALSE(PanelShown());
@@ -152,7 +152,7 @@ TEST_F(JumpingProcessTest, APausedLevelStandsStillAndIgnoresPresses) {
   TOLM::PauseManager::SetPause(false);
   ASSERT_TRUE(Land());
   EXPECT_EQ(Process().CurrentTire(), 1) << "the press while paused was dropped";
-  EXPECT_FLOAT_EQ(FlumoX(), PlaceX(1));
+  EXPECT_FLOAT_EQ(HeroX(), PlaceX(1));
   Settle();
   EXPECT_EQ(Kkal(), JumpingProcess::TIRE_AWARD);
 }
