@@ -25,10 +25,6 @@ float BarFill() {
   return bar ? bar->GetFillAmount() : 0;
 }
 
-void Award(int kkal) {
-  if (Score* score = Score::GetInstance()) score->ScoreAnimation(kkal);
-}
-
 TOLM::Audio::PlayingSound PlaySkip() {
   return TOLM::Audio::AudioController::PlaySound(kSkipSound, TOLM::Audio::StreamGroup::FX, 1,
                                                  false);
@@ -73,7 +69,7 @@ void RopeJumpProcess::PressButton_OnClick() {
   Trigger("ropePause");
   Engine::StartRoutine(*this, SettlePractice());
   Engine::Log::Info("Rope: practice skip at tap " + std::to_string(clickedTimes_));
-  Award(PRACTICE_AWARD);
+  Score::Award(PRACTICE_AWARD);
   PlaySkip();
 }
 
@@ -91,7 +87,7 @@ void RopeJumpProcess::Update() {
   }
   if (Now() - lastTimeGivenScore_ >= AWARD_INTERVAL) {
     lastTimeGivenScore_ = Now();
-    Award(SKIP_AWARD);
+    Score::Award(SKIP_AWARD);
   }
   if (fill <= STOP_FILL) StopSkipping();
 }

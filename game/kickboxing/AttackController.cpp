@@ -20,19 +20,6 @@ namespace {
 // Room for a whole game of icons, so the queue does not grow while it is played.
 constexpr std::size_t kQueueCapacity = 256;
 
-void Say(const char* line) {
-  if (TrainerController* trainer = TrainerController::GetInstance()) trainer->Say(line, false);
-}
-
-void BlockScreen(bool block) {
-  ScreenOpacity* dimmer = ScreenOpacity::GetInstance();
-  if (!dimmer) return;
-  if (block)
-    dimmer->BlockScreen();
-  else
-    dimmer->UnblockScreen();
-}
-
 AttackTypes Other(AttackTypes type) {
   return type == AttackTypes::HAND ? AttackTypes::LEG : AttackTypes::HAND;
 }
@@ -47,7 +34,7 @@ void AttackController::Awake() {
 void AttackController::Start() {
   if (hero) heroAnimator_ = hero->GetComponent<Engine::Animator>();
   if (GameTimer* timer = GameTimer::GetInstance()) timer->OnGameEnded(TimerHandler());
-  BlockScreen(true);
+  ScreenOpacity::SetBlocked(true);
   Engine::StartRoutine(*this, Intro());
   Engine::StartRoutine(*this, Lines(AppData::GetInstance().IsGameFivePlus()));
 }
@@ -61,18 +48,18 @@ Engine::Routine AttackController::Intro() {
   if (GameTimer* timer = GameTimer::GetInstance()) timer->StartTimer();
   ExecuteAnimation("boxing_Idle");
   Engine::Log::Info("AttackController: hero " + (hero ? hero->Name() : std::string("none")));
-  BlockScreen(false);
+  ScreenOpacity::SetBlocked(false);
   Engine::StartRoutine(*this, Feeder());
 }
 
 Engine::Routine AttackController::Lines(bool five_plus) {
   co_yield Engine::Wait::Seconds(FIRST_LINE_DELAY);
-  Say(five_plus ? "hp-27" : "hp-28");
+  TrainerController::SayLine(five_plus ? "hp-27" : "hp-28");
   co_yield Engine::Wait::Seconds(SECOND_LINE_DELAY);
-  Say("hp-29");
+  TrainerController::SayLine("hp-29");
   if (!five_plus) co_return;
   co_yield Engine::Wait::Seconds(THIRD_LINE_DELAY - SECOND_LINE_DELAY);
-  Say("hp-30");
+  TrainerController::SayLine("hp-30");
 }
 
 Engine::Routine AttackController::Feeder() {

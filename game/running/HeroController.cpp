@@ -19,10 +19,6 @@ using TOLM::Audio::StreamGroup;
 constexpr const char* kBeltSound = "begova dorozka";
 constexpr const char* kFallSound = "Smex 1";
 
-void Say(const char* line) {
-  if (TrainerController* coach = TrainerController::GetInstance()) coach->Say(line, false);
-}
-
 }  // namespace
 
 void HeroController::Awake() {
@@ -106,7 +102,7 @@ void HeroController::StartHint() {
 
 Engine::Routine HeroController::Hint() {
   tipButtonTime_ = HINT_INTERVAL;
-  Say("hp-9");
+  TrainerController::SayLine("hp-9");
   if (runButton) {
     Engine::Transform& button = runButton->GetTransform();
     StopPulse();
@@ -117,7 +113,7 @@ Engine::Routine HeroController::Hint() {
         .SetEase(Engine::Ease::Linear);
   }
   co_yield Engine::Wait::Seconds(SECOND_HINT_LINE_DELAY);
-  Say("hp-10");
+  TrainerController::SayLine("hp-10");
 }
 
 // True when a pulse was running; the button is back at its size then.

@@ -19,6 +19,10 @@ void Score::ScoreAnimation(int burntKkal) {
     IncreaseScore(burntKkal);  // a scene without floating labels still counts the award
 }
 
+void Score::Award(int burntKkal) {
+  if (Score* score = GetInstance()) score->ScoreAnimation(burntKkal);
+}
+
 void Score::IncreaseScore(int burntKkal) {
   burntKkal_ += burntKkal;
   Refresh();

@@ -14,6 +14,8 @@ class Score : public Engine::Component, public SceneInstance<Score> {
 
   // An award: it floats up as a "+N" label and is counted when the label lands.
   void ScoreAnimation(int burntKkal);
+  // The scene's score animates the award; nothing when the scene has none.
+  static void Award(int burntKkal);
   void IncreaseScore(int burntKkal);
   // Shows the stored total.
   void SetEarnedGameScore();

@@ -20,6 +20,15 @@ void ScreenOpacity::UnblockScreen() {
   if (screenOpacity) screenOpacity->Owner().SetActive(false);
 }
 
+void ScreenOpacity::SetBlocked(bool block) {
+  ScreenOpacity* dimmer = GetInstance();
+  if (!dimmer) return;
+  if (block)
+    dimmer->BlockScreen();
+  else
+    dimmer->UnblockScreen();
+}
+
 bool ScreenOpacity::IsBlocked() const {
   return screenOpacity && screenOpacity->Owner().ActiveSelf();
 }

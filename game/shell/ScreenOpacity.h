@@ -15,6 +15,8 @@ class ScreenOpacity : public Engine::Component, public SceneInstance<ScreenOpaci
 
   void BlockScreen();
   void UnblockScreen();
+  // Blocks or unblocks the scene's dimmer; nothing when the scene has none.
+  static void SetBlocked(bool block);
   bool IsBlocked() const;
   // Blocks and fades the picture's opacity to `opacity`.
   Engine::TweenHandle MakeSmoothDarker(float opacity, float duration);

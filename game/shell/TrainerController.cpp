@@ -54,6 +54,10 @@ void TrainerController::WhistleAndSayPhraseAfter(const std::string& resource) {
   Later(WhistleLength(), [this, resource] { Say(resource, false); });
 }
 
+void TrainerController::SayLine(const char* resourceName) {
+  if (TrainerController* trainer = GetInstance()) trainer->Say(resourceName, false);
+}
+
 float TrainerController::Say(const std::string& resourceName, bool isSitting) {
   RequireAnimator();
   if (isTalking_) {

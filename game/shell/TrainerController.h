@@ -28,6 +28,8 @@ class TrainerController : public Engine::Component, public SceneInstance<Trainer
   // The length of the line started now; 0 when it starts after the whistle, -1 when it waits
   // behind the line being spoken.
   float Say(const std::string& resourceName, bool isSitting);
+  // A standing line from the scene's trainer; nothing when the scene has none.
+  static void SayLine(const char* resourceName);
   void resetTweens();
 
   bool IsTalking() const { return isTalking_; }

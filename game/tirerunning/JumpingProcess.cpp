@@ -18,14 +18,6 @@
 
 namespace {
 
-void Award(int kkal) {
-  if (Score* score = Score::GetInstance()) score->ScoreAnimation(kkal);
-}
-
-void Say(const char* line) {
-  if (TrainerController* trainer = TrainerController::GetInstance()) trainer->Say(line, false);
-}
-
 PedalController* PedalOf(const Engine::Ref<Engine::Button>& button) {
   return button ? button->GetComponent<PedalController>() : nullptr;
 }
@@ -70,9 +62,9 @@ Engine::Routine JumpingProcess::Intro() {
   co_yield Engine::Wait::Seconds(FIRST_HOP_DELAY);
   if (!tires_.empty()) JumpToTire(0, true);
   co_yield Engine::Wait::Seconds(FIRST_LINE_DELAY);
-  Say("hp-34");
+  TrainerController::SayLine("hp-34");
   co_yield Engine::Wait::Seconds(SECOND_LINE_DELAY);
-  Say("hp-35");
+  TrainerController::SayLine("hp-35");
 }
 
 void JumpingProcess::Jump(int places) {
@@ -87,7 +79,7 @@ void JumpingProcess::Jump(int places) {
 void JumpingProcess::JumpToCurrent() {
   if (HasTire(currentTire_)) {
     JumpToTire(currentTire_, true);
-    Award(TIRE_AWARD);
+    Score::Award(TIRE_AWARD);
     return;
   }
   JumpToTire(currentTire_, false);
@@ -143,7 +135,7 @@ Engine::Routine JumpingProcess::Hop(float x, bool unlockJumping) {
 
 Engine::Routine JumpingProcess::Finish() {
   co_yield Engine::Wait::Seconds(FINISH_AWARD_DELAY);
-  Award(FINISH_AWARD);
+  Score::Award(FINISH_AWARD);
   co_yield Engine::Wait::Seconds(FINISH_PANEL_DELAY - FINISH_AWARD_DELAY);
   EndGame();
 }

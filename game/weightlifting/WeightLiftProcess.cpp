@@ -20,23 +20,6 @@ constexpr float kSecondLineDelay = 4;
 // Draws 51 to 99 steer right, 0 to 50 left.
 constexpr int kRightAbove = 50;
 
-void Award(int kkal) {
-  if (Score* score = Score::GetInstance()) score->ScoreAnimation(kkal);
-}
-
-void Say(const char* line) {
-  if (TrainerController* trainer = TrainerController::GetInstance()) trainer->Say(line, false);
-}
-
-void BlockScreen(bool block) {
-  ScreenOpacity* dimmer = ScreenOpacity::GetInstance();
-  if (!dimmer) return;
-  if (block)
-    dimmer->BlockScreen();
-  else
-    dimmer->UnblockScreen();
-}
-
 }  // namespace
 
 void WeightLiftProcess::Awake() {
@@ -49,7 +32,7 @@ void WeightLiftProcess::Start() {
   mainCamera_ = Engine::Camera::Main();
   if (trainer && mainCamera_ && mainCamera_->Aspect() <= NARROW_ASPECT)
     trainer->GetTransform().Translate({kTrainerShift, 0, 0});
-  BlockScreen(true);
+  ScreenOpacity::SetBlocked(true);
   if (GameTimer* timer = GameTimer::GetInstance()) timer->OnGameEnded(TimerHandler());
   Engine::StartRoutine(*this, Intro());
 }
@@ -61,10 +44,10 @@ void WeightLiftProcess::OnDestroy() {
 Engine::Routine WeightLiftProcess::Intro() {
   co_yield Engine::Wait::Seconds(INTRO_DURATION);
   if (GameTimer* timer = GameTimer::GetInstance()) timer->StartTimer();
-  BlockScreen(false);
-  Say("hp-18");
+  ScreenOpacity::SetBlocked(false);
+  TrainerController::SayLine("hp-18");
   co_yield Engine::Wait::Seconds(kSecondLineDelay);
-  Say("hp-19");
+  TrainerController::SayLine("hp-19");
 }
 
 void WeightLiftProcess::LiftUpBarbell_OnClick() {
@@ -79,8 +62,8 @@ void WeightLiftProcess::StartRotateScene() {
   lifted_ = true;
   if (liftingUpUI) liftingUpUI->SetActive(false);
   Trigger("barbellLift");
-  Award(LIFT_AWARD);
-  BlockScreen(true);
+  Score::Award(LIFT_AWARD);
+  ScreenOpacity::SetBlocked(true);
   if (TrainerController* coach = TrainerController::GetInstance())
     coach->WhistleAndSayPhraseAfter("hp-26");
   Engine::StartRoutine(*this, Lift());
@@ -94,7 +77,7 @@ Engine::Routine WeightLiftProcess::Lift() {
 // The time may run out while the barbell goes up: then there is no balancing.
 void WeightLiftProcess::StartMoving() {
   if (over_) return;
-  BlockScreen(false);
+  ScreenOpacity::SetBlocked(false);
   moving_ = true;
   Engine::StartRoutine(*this, Awards());
   Steer(Engine::Random::Range(0, 100) <= kRightAbove);
@@ -138,7 +121,7 @@ void WeightLiftProcess::LevelUpdate() {
 
 Engine::Routine WeightLiftProcess::Awards() {
   while (moving_) {
-    Award(BALANCE_AWARD);
+    Score::Award(BALANCE_AWARD);
     co_yield Engine::Wait::Seconds(AWARD_INTERVAL);
   }
 }
@@ -161,7 +144,7 @@ void WeightLiftProcess::EndGameTimer() {
   const bool wasMoving = moving_;
   moving_ = false;
   Trigger("barbellStop");
-  Award(wasMoving ? LIFT_AWARD : BALANCE_AWARD);
+  Score::Award(wasMoving ? LIFT_AWARD : BALANCE_AWARD);
   Engine::StartRoutine(*this, ShowPanelLater());
 }
 
