@@ -32,7 +32,7 @@ TEST_F(TweenTest, CreatingUnderCapacityAndUpdatingAllocateNothing) {
   EXPECT_EQ(calls, 100 + 100 + 10 * 4);
   EXPECT_EQ(Tweens::Kill(228), 100);
   Frames(1);
-  EXPECT_EQ(::Testing::Allocations(), before + 1) << "only the kill's own list";
+  EXPECT_EQ(::Testing::Allocations(), before) << "while killing";
 }
 
 }  // namespace
