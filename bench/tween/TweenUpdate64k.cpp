@@ -2,6 +2,7 @@
 #include <tweeny/tweeny.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -36,18 +37,21 @@ void BM_TweenUpdate64k(benchmark::State& state) {
 }
 BENCHMARK(BM_TweenUpdate64k)->Unit(benchmark::kMicrosecond);
 
-// The same work stepped with tweeny (time in microseconds, its integer step).
+// The same work stepped with tweeny. Its durations are 16-bit, so a 1000-second tween cannot be
+// given in any unit fine enough for a frame (a longer one wraps and ends within a few frames,
+// after which tweeny only clamps): each frame steps its progress by the frame's share instead.
 void BM_TweenyUpdate64k(benchmark::State& state) {
-  constexpr auto kMicroseconds = static_cast<std::uint32_t>(kSeconds * 1e6f);
-  constexpr auto kStep = static_cast<std::int32_t>(kFrame * 1e6f);
+  constexpr float kProgressPerFrame = kFrame / kSeconds;
   std::vector<tweeny::tween<float>> tweens;
   tweens.reserve(kTweens);
   for (int i = 0; i < kTweens; ++i)
-    tweens.push_back(
-        tweeny::from(0.0f).to(1.0f).during(kMicroseconds).via(tweeny::easing::quadraticOut));
+    tweens.push_back(tweeny::from(0.0f)
+                         .to(1.0f)
+                         .during(std::numeric_limits<std::uint16_t>::max())
+                         .via(tweeny::easing::quadraticOut));
   std::vector<float> values(kTweens);
   for (auto _ : state) {
-    for (int i = 0; i < kTweens; ++i) values[i] = tweens[i].step(kStep);
+    for (int i = 0; i < kTweens; ++i) values[i] = tweens[i].step(kProgressPerFrame);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kTweens);

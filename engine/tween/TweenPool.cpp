@@ -1,5 +1,7 @@
 #include "engine/tween/TweenPool.h"
 
+#include <memory>
+
 namespace Engine {
 
 std::uint32_t TweenPool::Acquire() {
@@ -10,11 +12,13 @@ std::uint32_t TweenPool::Acquire() {
 }
 
 void TweenPool::Release(std::uint32_t slot) {
+  // Destroyed and made anew in place: assigning fresh ones would build and move whole temporaries.
   TweenCore& core = Core(slot);
   const std::uint32_t generation = core.generation;
-  core = TweenCore{};
-  core.generation = generation;
-  Extras(slot) = TweenExtras{};
+  std::destroy_at(&core);
+  std::construct_at(&core)->generation = generation;
+  std::destroy_at(&Extras(slot));
+  std::construct_at(&Extras(slot));
   free_.push_back(slot);
 }
 

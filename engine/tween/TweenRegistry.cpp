@@ -50,6 +50,7 @@ void TweenRegistry::Reserve() {
   const auto slots = static_cast<std::size_t>(tween_capacity_ + sequence_capacity_);
   pool_.Reserve(slots);
   active_.reserve(slots);
+  chosen_.reserve(slots);
   doomed_.reserve(slots);
   nested_.reserve(slots);
 }
@@ -252,18 +253,25 @@ bool TweenRegistry::KillOne(TweenSlotRef ref, bool complete) {
 template <class P>
 int TweenRegistry::KillWhere(P&& matches, bool complete) {
   return Run([&] {
-    std::vector<TweenSlotRef> chosen;
-    chosen.reserve(active_.size());
+    const std::size_t from = chosen_.size();
     for (std::uint32_t slot : active_) {
       if (slot == kNoTweenSlot) continue;
       const TweenCore& core = pool_.Core(slot);
       if (!(core.flags & (kDead | kNested)) && matches(slot, core))
-        chosen.push_back({slot, core.generation});
+        chosen_.push_back({slot, core.generation});
     }
-    int killed = 0;
-    for (TweenSlotRef ref : chosen) killed += KillOne(ref, complete) ? 1 : 0;
-    return killed;
+    return KillChosen(from, complete);
   });
+}
+
+// Kills what was chosen from `from` on. Callbacks may start kills of their own: those choose past
+// the end of this call's entries and give back only their own, so indices here stay valid.
+int TweenRegistry::KillChosen(std::size_t from, bool complete) {
+  const std::size_t end = chosen_.size();
+  int killed = 0;
+  for (std::size_t i = from; i < end; ++i) killed += KillOne(chosen_[i], complete) ? 1 : 0;
+  chosen_.resize(from);
+  return killed;
 }
 
 int TweenRegistry::KillAll(bool complete) {
@@ -280,19 +288,13 @@ int TweenRegistry::KillTarget(const Object& target, bool complete) {
   // An object never aimed at has no life token yet, and no tweens.
   if (!target.LifeIfMade()) return 0;
   return Run([&] {
-    std::vector<std::pair<std::uint64_t, TweenSlotRef>> chosen;
+    const std::size_t from = chosen_.size();
     for (std::uint32_t slot = target.LifeIfMade()->first_tween; slot != kNoTweenSlot;
          slot = pool_.Extras(slot).target_next) {
       const TweenCore& core = pool_.Core(slot);
-      if (!(core.flags & (kDead | kNested)))
-        chosen.push_back({pool_.Extras(slot).serial, {slot, core.generation}});
+      if (!(core.flags & (kDead | kNested))) chosen_.push_back({slot, core.generation});
     }
-    // A retargeted tween joins its list late; kills still go in creation order.
-    std::sort(chosen.begin(), chosen.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    int killed = 0;
-    for (const auto& entry : chosen) killed += KillOne(entry.second, complete) ? 1 : 0;
-    return killed;
+    return KillChosen(from, complete);
   });
 }
 
@@ -302,15 +304,20 @@ void TweenRegistry::SetTarget(TweenSlotRef ref, const Object& target) {
   LinkTarget(ref.index, target.Life());
 }
 
+// The list stays in creation order, so kills by target need no sort: a new tween goes last, a
+// retargeted one walks back to its place.
 void TweenRegistry::LinkTarget(std::uint32_t slot, std::shared_ptr<ObjectLife> target) {
   ObjectLife& list = *target;
   TweenExtras& extras = pool_.Extras(slot);
-  extras.target_previous = list.last_tween;
-  if (list.last_tween == kNoTweenSlot)
-    list.first_tween = slot;
-  else
-    pool_.Extras(list.last_tween).target_next = slot;
-  list.last_tween = slot;
+  std::uint32_t before = list.last_tween;
+  while (before != kNoTweenSlot && pool_.Extras(before).serial > extras.serial)
+    before = pool_.Extras(before).target_previous;
+  std::uint32_t& after =
+      before == kNoTweenSlot ? list.first_tween : pool_.Extras(before).target_next;
+  extras.target_previous = before;
+  extras.target_next = after;
+  (after == kNoTweenSlot ? list.last_tween : pool_.Extras(after).target_previous) = slot;
+  after = slot;
   pool_.Core(slot).target = std::move(target);
 }
 

@@ -61,6 +61,7 @@ class TweenRegistry {
   auto Run(F&& work);
   template <class P>
   int KillWhere(P&& matches, bool complete);
+  int KillChosen(std::size_t from, bool complete);
   TweenCore* TopLevel(TweenSlotRef ref);
   bool Encloses(std::uint32_t outer, std::uint32_t inner);
   void Grow(int& capacity, int needed, const char* what);
@@ -82,6 +83,7 @@ class TweenRegistry {
   TweenTimeline timeline_{pool_};
   // Tweens outside sequences, in creation order; kills leave holes (kNoTweenSlot).
   std::vector<std::uint32_t> active_;
+  std::vector<TweenSlotRef> chosen_;   // what kills under way will kill, outermost first
   std::vector<std::uint32_t> doomed_;  // killed, slot not yet released
   std::vector<std::uint32_t> nested_;  // joined a sequence, still in the live list
   std::size_t active_holes_ = 0;

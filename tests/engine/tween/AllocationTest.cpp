@@ -32,7 +32,22 @@ TEST_F(TweenTest, CreatingUnderCapacityAndUpdatingAllocateNothing) {
   EXPECT_EQ(calls, 100 + 100 + 10 * 4);
   EXPECT_EQ(Tweens::Kill(228), 100);
   Frames(1);
-  EXPECT_EQ(::Testing::Allocations(), before + 1) << "only the kill's own list";
+  EXPECT_EQ(::Testing::Allocations(), before) << "while killing";
+}
+
+// Objects made during play (a spark, a flying star) get their life tokens when first aimed at;
+// those of objects gone before are reused.
+TEST_F(TweenTest, AimingAtObjectsMadeDuringPlayReusesLifeTokens) {
+  for (int round = 0; round < 3; ++round) {
+    Gauge& spark = MakeGauge("spark");
+    const long before = ::Testing::Allocations();
+    Fill(spark, 1, kFrame);
+    if (round > 0) {
+      EXPECT_EQ(::Testing::Allocations(), before) << "round " << round;
+    }
+    Frames(2);
+    Object::DestroyImmediate(&spark.Owner());
+  }
 }
 
 }  // namespace

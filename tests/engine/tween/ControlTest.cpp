@@ -52,6 +52,33 @@ TEST_F(TweenTest, KillTargetFollowsRetargetingAndKillsInCreationOrder) {
   EXPECT_EQ(Tweens::ActiveCount(), 1);
 }
 
+// Kill callbacks that start kills of their own, and an older tween retargeted onto a target
+// whose tweens are newer: it takes its place by age, not at the end.
+TEST_F(TweenTest, KillsStartedByKillCallbacksLeaveTheOuterKillWhole) {
+  Gauge& a = MakeGauge("a");
+  Gauge& b = MakeGauge("b");
+  Gauge& c = MakeGauge("c");
+  std::vector<std::string> killed;
+  auto note = [&](const char* tag) { return [&killed, tag] { killed.push_back(tag); }; };
+  TweenHandle older = Fill(c, 1, 1).OnKill(note("a0"));
+  Fill(a, 1, 1).OnKill([&] {
+    killed.push_back("a1");
+    EXPECT_EQ(Tweens::KillTarget(b), 2);
+  });
+  Fill(b, 1, 1).OnKill([&] {
+    killed.push_back("b1");
+    EXPECT_EQ(Tweens::Kill("c"), 1);
+  });
+  Fill(c, 1, 1).SetId("c").OnKill(note("c"));
+  Fill(b, 1, 1).OnKill(note("b2"));
+  Fill(a, 1, 1).OnKill(note("a2"));
+  older.SetTarget(a);
+  Frames(1);
+  EXPECT_EQ(Tweens::KillTarget(a), 3);
+  EXPECT_EQ(killed, (std::vector<std::string>{"a0", "a1", "b1", "c", "b2", "a2"}));
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
 TEST_F(TweenTest, OnUpdateRunsOnPlayingFramesAndIsCompleteMarksTheEnd) {
   Gauge& g = MakeGauge();
   std::vector<float> seen;
