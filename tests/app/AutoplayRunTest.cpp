@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 nlohmann::json RunAutoplay(const std::filesystem::path& dir, const std::string& report_name,
@@ -22,9 +24,8 @@ nlohmann::json RunAutoplay(const std::filesystem::path& dir, const std::string& 
 }
 
 TEST(AutoplayRunTest, PlaysWeightLiftingBackToTheMapAndTheNextRunStartsFromThatProgress) {
-  const auto dir = std::filesystem::temp_directory_path() / "flumo-autoplay-run";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const Testing::TempFolder folder("flumo-autoplay-run");
+  const std::filesystem::path& dir = folder.Path();
 
   const nlohmann::json first = RunAutoplay(dir, "first.json", " --age 2");
   const nlohmann::json& progress = first["progress"];
@@ -58,8 +59,8 @@ TEST(AutoplayRunTest, PlaysWeightLiftingBackToTheMapAndTheNextRunStartsFromThatP
 }
 
 TEST(AutoplayRunTest, AllPlaysTheWholeMapFromAFreshFolderWithoutAddingKilocalories) {
-  const auto dir = std::filesystem::temp_directory_path() / "flumo-autoplay-all";
-  std::filesystem::remove_all(dir);
+  const Testing::TempFolder folder("flumo-autoplay-all");
+  const std::filesystem::path& dir = folder.Path();
   const auto report = dir.string() + "-r.json";
   const std::string command = std::string(FLUMO_EXE) +
                               " --headless --autoplay=ALL --frames 400000 --data-dir " +
@@ -88,18 +89,16 @@ TEST(AutoplayRunTest, AllPlaysTheWholeMapFromAFreshFolderWithoutAddingKilocalori
       EXPECT_GE(progress["stars"][level].get<int>(), 1) << level;
     }
   }
-  EXPECT_EQ(order, (std::vector<std::string>{
-                       "FIRST_CUT_SCENE", "RUNNING", "JUMPING_ROPES", "EXERSIZE_BIKE",
-                       "WEIGHT_LIFTING", "KICK_BOXING", "HORIZONTAL_BAR", "TIRE_RUNNING",
-                       "OBSTACLES_RUNNING", "BONUS_GAME", "SECOND_CUT_SCENE"}));
-  std::filesystem::remove_all(dir);
+  EXPECT_EQ(order, (std::vector<std::string>{"FIRST_CUT_SCENE", "RUNNING", "JUMPING_ROPES",
+                                             "EXERSIZE_BIKE", "WEIGHT_LIFTING", "KICK_BOXING",
+                                             "HORIZONTAL_BAR", "TIRE_RUNNING", "OBSTACLES_RUNNING",
+                                             "BONUS_GAME", "SECOND_CUT_SCENE"}));
   std::filesystem::remove(report);
 }
 
 TEST(AutoplayRunTest, WithoutAutoplayTheReportStillShowsTheStoredProgressAndTheAgeMode) {
-  const auto dir = std::filesystem::temp_directory_path() / "flumo-progress-report";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const Testing::TempFolder folder("flumo-progress-report");
+  const std::filesystem::path& dir = folder.Path();
   std::ofstream(dir / "prefs.json")
       << R"({"int":{"score0x243":900,"starsCount_2":3,"games_played_total_228":4},"float":{},"string":{}})";
   const auto report = dir / "r.json";

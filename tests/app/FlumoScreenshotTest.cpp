@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 // Width and height from a PNG file's header.
@@ -25,9 +27,8 @@ TEST(FlumoScreenshotTest, SavesTheAskedForFrameWithoutADisplay) {
 #ifndef FLUMO_HAS_SDL
   GTEST_SKIP() << "built without the SDL backend";
 #endif
-  const auto dir = std::filesystem::temp_directory_path() / "flumo-screenshot-test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const Testing::TempFolder folder("flumo-screenshot-test");
+  const std::filesystem::path& dir = folder.Path();
   const auto shot = dir / "shot.png";
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
                               std::string(FLUMO_EXE) + " --window 640x360 --screenshot " +
@@ -44,9 +45,8 @@ TEST(FlumoScreenshotTest, TheDefaultFrameShowsTheFirstSceneFully) {
 #ifndef FLUMO_HAS_SDL
   GTEST_SKIP() << "built without the SDL backend";
 #endif
-  const auto dir = std::filesystem::temp_directory_path() / "flumo-screenshot-default-test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const Testing::TempFolder folder("flumo-screenshot-default-test");
+  const std::filesystem::path& dir = folder.Path();
   const auto shoot = [&](const std::string& name, const std::string& extra) {
     const auto shot = dir / name;
     const std::string command = "env -u SDL_VIDEODRIVER " + std::string(FLUMO_EXE) +
@@ -65,9 +65,8 @@ TEST(FlumoDisplayTest, ADisplayThatDoesNotAnswerFallsBackToHeadless) {
 #ifndef FLUMO_HAS_SDL
   GTEST_SKIP() << "built without the SDL backend";
 #endif
-  const auto dir = std::filesystem::temp_directory_path() / "flumo-dead-display-test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const Testing::TempFolder folder("flumo-dead-display-test");
+  const std::filesystem::path& dir = folder.Path();
   const auto err = dir / "stderr.txt";
   // SDL's fallback driver leaves a system library's memory behind, which is not this test's
   // business.

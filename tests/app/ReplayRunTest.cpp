@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,8 +31,8 @@ nlohmann::json RunFlumo(const fs::path& dir, const std::string& name, const std:
 // The autoplayer's own taps are recorded like a child's; played back without it, the script
 // drives the same run: the same level played, the same saves and the same final state.
 TEST(ReplayRunTest, ASeededAutoplayRunHasAPinnedHashAndItsRecordingReplaysIt) {
-  const fs::path dir = fs::temp_directory_path() / "flumo-replay-run";
-  fs::create_directories(dir);
+  const Testing::TempFolder folder("flumo-replay-run");
+  const std::filesystem::path& dir = folder.Path();
   const std::string recording = (dir / "r.txt").string();
 
   const nlohmann::json first =
@@ -52,12 +54,11 @@ TEST(ReplayRunTest, ASeededAutoplayRunHasAPinnedHashAndItsRecordingReplaysIt) {
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_NE(text.str().find("0 store score0x243 int 2800\n"), std::string::npos) << text.str();
-  fs::remove_all(dir);
 }
 
 TEST(ReplayRunTest, ABadScriptStopsTheRunWithItsFileAndLine) {
-  const fs::path dir = fs::temp_directory_path() / "flumo-replay-bad";
-  fs::create_directories(dir);
+  const Testing::TempFolder folder("flumo-replay-bad");
+  const std::filesystem::path& dir = folder.Path();
   const fs::path script = dir / "bad.txt";
   std::ofstream(script) << "# fine\n5 tap 1\n";
   const fs::path err = dir / "err.txt";
@@ -68,7 +69,6 @@ TEST(ReplayRunTest, ABadScriptStopsTheRunWithItsFileAndLine) {
   std::string line;
   std::getline(in, line);
   EXPECT_EQ(line, "flumo: " + script.string() + ":2: tap takes X Y in pixels");
-  fs::remove_all(dir);
 }
 
 }  // namespace

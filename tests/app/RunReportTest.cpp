@@ -7,11 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 TEST(FlumoExeTest, HeadlessRunWritesTheReport) {
-  const auto dir = std::filesystem::temp_directory_path() / "flumo-report-test";
-  std::filesystem::create_directories(dir);
+  const Testing::TempFolder folder("flumo-report-test");
+  const std::filesystem::path& dir = folder.Path();
   const auto report = dir / "r.json";
   std::filesystem::remove(report);
   const std::string command = std::string(FLUMO_EXE) + " --headless --frames 60 --data-dir " +
@@ -37,8 +39,8 @@ TEST(FlumoExeTest, HeadlessRunWritesTheReport) {
 }
 
 TEST(FlumoExeTest, StartSwitchesToTheMainMenuAndTheLoaderRests) {
-  const auto dir = std::filesystem::temp_directory_path() / "flumo-report-start";
-  std::filesystem::create_directories(dir);
+  const Testing::TempFolder folder("flumo-report-start");
+  const std::filesystem::path& dir = folder.Path();
   const auto report = dir / "r.json";
   const std::string command = std::string(FLUMO_EXE) + " --headless --frames 240 --data-dir " +
                               dir.string() + " --report " + report.string() + " 2>/dev/null";
@@ -54,9 +56,8 @@ TEST(FlumoExeTest, StartSwitchesToTheMainMenuAndTheLoaderRests) {
 }
 
 TEST(FlumoExeTest, ReportListsTheSavedPrefsOfTheDataDir) {
-  const auto dir = std::filesystem::temp_directory_path() / "flumo-report-prefs";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const Testing::TempFolder folder("flumo-report-prefs");
+  const std::filesystem::path& dir = folder.Path();
   std::ofstream(dir / "prefs.json") << R"({"int":{"score0x243":250},"float":{},"string":{}})";
   const auto report = dir / "r.json";
   const std::string command = std::string(FLUMO_EXE) + " --headless --frames 2 --data-dir " +

@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,30 +13,16 @@
 #include "engine/content/PrefsStore.h"
 #include "engine/content/Resources.h"
 #include "engine/log/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace Engine {
 
 namespace fs = std::filesystem;
 
 // A fresh folder per test, removed afterwards.
-class TempFolder {
+class TempFolder : public ::Testing::TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "flumo-content-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const fs::path& Path() const { return path_; }
-  fs::path operator/(const fs::path& relative) const { return path_ / relative; }
-
- private:
-  fs::path path_;
+  TempFolder() : ::Testing::TempFolder("flumo-content") {}
 };
 
 // Sets (or, with nullopt, unsets) an environment variable for the scope of a test.

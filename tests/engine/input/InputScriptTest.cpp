@@ -11,6 +11,7 @@
 #include "engine/input/InputPlayer.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputTap.h"
+#include "tests/support/TempFolder.h"
 
 namespace Engine {
 namespace {
@@ -105,8 +106,8 @@ TEST(InputScriptTest, BadLinesNameTheFileAndLine) {
 }
 
 TEST(InputScriptTest, FilesAreCheckedBeforeTheyAreRead) {
-  const auto dir = std::filesystem::temp_directory_path() / "flumo-input-script-test";
-  std::filesystem::create_directories(dir);
+  const Testing::TempFolder folder("flumo-input-script-test");
+  const std::filesystem::path& dir = folder.Path();
   EXPECT_NE(LoadInputScript(dir / "missing.txt").error.find((dir / "missing.txt").string()),
             std::string::npos);
   const auto big = dir / "big.txt";
@@ -122,7 +123,6 @@ TEST(InputScriptTest, FilesAreCheckedBeforeTheyAreRead) {
   const auto good = dir / "good.txt";
   std::ofstream(good) << "1 key Space\n";
   EXPECT_EQ(LoadInputScript(good).events.size(), 2u);
-  std::filesystem::remove_all(dir);
 }
 
 // What the recorder heard, written and read back, is the same events: taps, keys and swipes

@@ -10,6 +10,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/render/TextureRegistry.h"
 #include "tests/engine/backend/sdl/SoftwareTarget.h"
+#include "tests/support/TempFolder.h"
 
 namespace Engine::Testing {
 namespace {
@@ -22,19 +23,12 @@ SDL_Point SizeOf(SDL_Texture* texture) {
 
 class TextureCacheTest : public ::testing::Test {
  protected:
-  TextureCacheTest() {
-    // Tests run in parallel processes: each gets a folder of its own.
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::filesystem::temp_directory_path() /
-             (std::string("flumo-texture-cache-") + test->name());
-    std::filesystem::create_directories(folder);
-  }
   std::filesystem::path Write(const char* name, const std::string& content) {
     std::ofstream(folder / name, std::ios::binary) << content;
     return folder / name;
   }
 
-  std::filesystem::path folder;
+  ::Testing::TempFolder folder{"flumo-texture-cache"};
   SoftwareTarget target{16, 16};
   TextureCache cache{target.Renderer()};
 };
