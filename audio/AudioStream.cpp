@@ -6,7 +6,7 @@
 #include "audio/AudioHandler.h"
 #include "audio/AudioSequenceStream.h"
 #include "audio/AudioStreamContainer.h"
-#include "audio/WaitForEndAudio.h"
+#include "audio/SoundStopMonitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/format/Ascii.h"
 #include "engine/log/Log.h"
@@ -43,6 +43,7 @@ AudioStream::AudioStream(Engine::AudioSource& src, std::shared_ptr<AudioStreamCo
 std::shared_ptr<AudioStream> AudioStream::Create(Engine::AudioSource& src,
                                                  std::shared_ptr<AudioStreamContainer> container) {
   std::shared_ptr<AudioStream> stream(new AudioStream(src, container));
+  stream->stop_monitor_ = std::make_shared<SoundStopMonitor>(stream);
   container->BindStream(stream);
   return stream;
 }
@@ -87,7 +88,8 @@ void AudioStream::PlaySequence(const AudioHandler& handler) {
   src.SetLoop(false);
   src.SetTime(0);
   sequence_playing_ = std::make_shared<AudioSequenceStream>(
-      weak_from_this(), handler.audio_clips_, handler.intervals_, handler.repeats_, handler.pitch_);
+      weak_from_this(), std::vector<Clip>(handler.audio_clips_.begin(), handler.audio_clips_.end()),
+      handler.intervals_, handler.repeats_, handler.pitch_);
   KeepIfRunning(sequence_routine_, RoutineHandler::Start(sequence_playing_));
   if (!TOLMSettings::settings().audio_controller_debug) return;
   std::vector<std::string> names;
@@ -199,14 +201,7 @@ void AudioStream::LogClip(std::string_view message, bool error) const {
 
 void AudioStream::StartSoundStopMonitor() {
   if (IsRunning(sound_stop_monitor_)) return;
-  const std::weak_ptr<AudioStream> weak = weak_from_this();
-  KeepIfRunning(sound_stop_monitor_,
-                RoutineHandler::Start(
-                    Engine::Wait::Nested(std::make_shared<WaitForEndAudio>(weak)),
-                    [weak] {
-                      if (const auto self = weak.lock()) self->CompleteStream();
-                    },
-                    false, false));
+  KeepIfRunning(sound_stop_monitor_, RoutineHandler::Start(stop_monitor_, false));
 }
 
 void AudioStream::KillSoundStopMonitor() {
