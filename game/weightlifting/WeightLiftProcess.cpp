@@ -1,5 +1,6 @@
 #include "game/weightlifting/WeightLiftProcess.h"
 
+#include "audio/SoundLookup.h"
 #include "engine/anim/Animator.h"
 #include "engine/format/Random.h"
 #include "engine/input/Input.h"
@@ -19,6 +20,9 @@ constexpr float kTrainerShift = 1;
 constexpr float kSecondLineDelay = 4;
 // Draws 51 to 99 steer right, 0 to 50 left.
 constexpr int kRightAbove = 50;
+constexpr const char* kGreeting = "hp-18";
+constexpr const char* kSecondLine = "hp-19";
+constexpr const char* kLiftedLine = "hp-26";
 
 void Award(int kkal) {
   if (Score* score = Score::GetInstance()) score->ScoreAnimation(kkal);
@@ -41,6 +45,8 @@ void BlockScreen(bool block) {
 
 void WeightLiftProcess::Awake() {
   Publish(*this);
+  for (const char* line : {kGreeting, kSecondLine, kLiftedLine})
+    TOLM::Audio::SoundLookup::Prepare(line);
   if (hero) heroAnimator_ = hero->GetComponent<Engine::Animator>();
   Trigger("barbellStart");
 }
@@ -62,9 +68,9 @@ Engine::Routine WeightLiftProcess::Intro() {
   co_yield Engine::Wait::Seconds(INTRO_DURATION);
   if (GameTimer* timer = GameTimer::GetInstance()) timer->StartTimer();
   BlockScreen(false);
-  Say("hp-18");
+  Say(kGreeting);
   co_yield Engine::Wait::Seconds(kSecondLineDelay);
-  Say("hp-19");
+  Say(kSecondLine);
 }
 
 void WeightLiftProcess::LiftUpBarbell_OnClick() {
@@ -82,7 +88,7 @@ void WeightLiftProcess::StartRotateScene() {
   Award(LIFT_AWARD);
   BlockScreen(true);
   if (TrainerController* coach = TrainerController::GetInstance())
-    coach->WhistleAndSayPhraseAfter("hp-26");
+    coach->WhistleAndSayPhraseAfter(kLiftedLine);
   Engine::StartRoutine(*this, Lift());
 }
 
