@@ -56,7 +56,10 @@ PlayingSound AudioStream::Play(AudioHandler& handler, bool firstOnly) {
     LogClip("Play is called on null AudioSource", true);
     return PlayingSound::Empty;
   }
-  on_complete_ = std::exchange(handler.complete_action_, {});
+  // Moved one by one: the channel keeps the room of its list from sound to sound.
+  on_complete_.clear();
+  for (Callback& action : handler.complete_action_) on_complete_.push_back(std::move(action));
+  handler.complete_action_.clear();
   if (Engine::Application::IsEditor() && handler.repeats_ < 0 && !on_complete_.empty())
     LogClip(PlayingSound::wrongOnCompleteSubscribe, true);
   on_stop_.Clear();
@@ -297,6 +300,9 @@ void AudioStream::CompleteStream() {
       LogException(std::current_exception(), "Audio On Complete");
     }
   }
+  // The list's room comes back unless an action started a sound that listens already.
+  actions.clear();
+  if (on_complete_.empty()) on_complete_.swap(actions);
 }
 
 }  // namespace TOLM::Audio
