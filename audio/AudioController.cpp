@@ -30,12 +30,12 @@ float StartCustom(AudioHandler& handler, Engine::AudioSource* custom_src, float 
 
 PlayingSound AudioController::PlaySound(const std::string& snd_name, Group group,
                                         float volume_override, bool loop) {
-  AudioHandler handler = AudioControllerBase::Play(std::vector<std::string>{snd_name});
+  AudioHandler handler = AudioControllerBase::PlayNamed(snd_name);
   return Configure(handler, group, volume_override, loop).Start();
 }
 
 PlayingSound AudioController::PlaySound(Clip clip, Group group, float volume_override, bool loop) {
-  AudioHandler handler = AudioControllerBase::Play(std::vector<Clip>{std::move(clip)});
+  AudioHandler handler = AudioControllerBase::Play(std::span<const Clip>(&clip, 1));
   return Configure(handler, group, volume_override, loop).Start();
 }
 
@@ -54,7 +54,7 @@ PlayingSound AudioController::PlaySound(const std::vector<std::string>& snd_name
 float AudioController::PlaySound(const std::string& snd_name, Engine::AudioSource* custom_src,
                                  Group group, float volume_override, bool loop, float pitch,
                                  Callback on_complete) {
-  AudioHandler handler = AudioControllerBase::Play(std::vector<std::string>{snd_name});
+  AudioHandler handler = AudioControllerBase::PlayNamed(snd_name);
   Configure(handler, group, volume_override, loop);
   return StartCustom(handler, custom_src, pitch, std::move(on_complete));
 }
@@ -62,7 +62,7 @@ float AudioController::PlaySound(const std::string& snd_name, Engine::AudioSourc
 float AudioController::PlaySound(Clip clip, Engine::AudioSource* custom_src, Group group,
                                  float volume_override, bool loop, float pitch,
                                  Callback on_complete) {
-  AudioHandler handler = AudioControllerBase::Play(std::vector<Clip>{std::move(clip)});
+  AudioHandler handler = AudioControllerBase::Play(std::span<const Clip>(&clip, 1));
   Configure(handler, group, volume_override, loop);
   return StartCustom(handler, custom_src, pitch, std::move(on_complete));
 }

@@ -40,7 +40,7 @@ namespace {
 
 // Button clicks are heard while the game is paused.
 void PlayClickSound(const std::string& name) {
-  AudioControllerBase::Play(std::vector<std::string>{name}).IgnorePause(true).Start();
+  AudioControllerBase::PlayNamed(name).IgnorePause(true).Start();
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ AudioHandler AudioControllerBase::Play(std::span<const Clip> clips, Engine::Sour
     LogMessage("ArgumentNull - AudioClips can not be empty!", true);
     return AudioHandler({}, where);
   }
-  return AudioHandler(std::vector<Clip>(clips.begin(), clips.end()), where);
+  return AudioHandler(ClipList(clips), where);
 }
 
 AudioHandler AudioControllerBase::Play(const std::vector<std::string>& names,
@@ -102,22 +102,25 @@ AudioHandler AudioControllerBase::Play(const std::vector<std::string>& names,
     LogMessage("ArgumentNull - Audio clip names can not be empty!", true);
     return AudioHandler({}, where);
   }
-  if (names.size() == 1) {
-    Clip clip = SoundLookup::GetSound(names.front());
-    return AudioHandler(clip ? std::vector<Clip>{std::move(clip)} : std::vector<Clip>{}, where);
-  }
+  if (names.size() == 1) return PlayNamed(names.front(), where);
   SoundQueue queue = SoundQueue::Resolve(names);
   if (queue.clips.empty()) {
     LogMessage("No sound was found for a queue! Sound Names: " + SoundQueue::Join(names), true);
     return AudioHandler({}, where);
   }
-  AudioHandler handler(std::move(queue.clips), where);
+  AudioHandler handler(ClipList(std::move(queue.clips)), where);
   handler.Intervals(std::move(queue.intervals));
   return handler;
 }
 
+AudioHandler AudioControllerBase::PlayNamed(std::string_view name, Engine::SourceLocation where) {
+  Initialize();
+  Clip clip = SoundLookup::GetSound(name);
+  return AudioHandler(clip ? ClipList(std::move(clip)) : ClipList(), where);
+}
+
 PlayingSound AudioControllerBase::PlayMusic(const std::string& name, float volume, bool loop) {
-  return Play(std::vector<std::string>{name})
+  return PlayNamed(name)
       .Group(static_cast<int>(StreamGroup::MUSIC))
       .Volume(volume)
       .AllowDuplicate(false)

@@ -2,6 +2,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/SourceLocation.h"
@@ -25,6 +26,9 @@ class AudioControllerBase {
   // Names starting with "||" are pauses in seconds between the clips of a sequence.
   static AudioHandler Play(const std::vector<std::string>& names,
                            Engine::SourceLocation where = Engine::SourceLocation::current());
+  // One clip by name.
+  static AudioHandler PlayNamed(std::string_view name,
+                                Engine::SourceLocation where = Engine::SourceLocation::current());
   // Music already playing under that name keeps playing, with the new volume and looping.
   static PlayingSound PlayMusic(const std::string& name, float volume = 1.0f, bool loop = true);
 

@@ -19,7 +19,7 @@ std::string Where(const Engine::SourceLocation& where) {
 
 }  // namespace
 
-AudioHandler::AudioHandler(std::vector<Clip> clips, Engine::SourceLocation where)
+AudioHandler::AudioHandler(ClipList clips, Engine::SourceLocation where)
     : audio_clips_(std::move(clips)) {
   if (Engine::Application::IsEditor()) start_call_stack_ = StartCallStack(Where(where));
 }
@@ -111,7 +111,7 @@ AudioHandler& AudioHandler::MixerGroup(int group) {
 }
 
 float AudioHandler::CalculateFullLength() const {
-  return AudioSequenceStream::CalculateFullLength(audio_clips_, intervals_, pitch_);
+  return AudioSequenceStream::CalculateFullLength(audio_clips_.Span(), intervals_, pitch_);
 }
 
 bool AudioHandler::IsSequence() const {

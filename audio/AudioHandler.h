@@ -9,6 +9,7 @@
 #include "engine/core/SourceLocation.h"
 
 #include "audio/AudioTypes.h"
+#include "audio/ClipList.h"
 #include "audio/PlayingSound.h"
 
 namespace Engine {
@@ -23,7 +24,7 @@ class AudioStreamContainer;
 // Settings that shape the start are refused once the sound plays; the others go to the sound.
 class AudioHandler {
  public:
-  explicit AudioHandler(std::vector<Clip> clips = {},
+  explicit AudioHandler(ClipList clips = {},
                         Engine::SourceLocation where = Engine::SourceLocation::current());
   AudioHandler(AudioHandler&&) noexcept = default;
   AudioHandler& operator=(AudioHandler&&) noexcept = default;
@@ -75,7 +76,7 @@ class AudioHandler {
   bool IsSequence() const;
   std::optional<PlayingSound> ReuseRunning(const AudioStreamContainer& group);
 
-  std::vector<Clip> audio_clips_;
+  ClipList audio_clips_;
   int stream_group_id_ = 0;
   float volume_ = 1;
   bool loop_ = false;

@@ -15,7 +15,7 @@ AudioSequenceStream::AudioSequenceStream(std::weak_ptr<AudioStream> stream, std:
       length_(CalculateFullLength(clips_, intervals_, pitch)),
       repeats_(repeats) {}
 
-float AudioSequenceStream::CalculateFullLength(const std::vector<Clip>& clips,
+float AudioSequenceStream::CalculateFullLength(std::span<const Clip> clips,
                                                const std::vector<float>& intervals, float pitch) {
   float total = 0.1f;
   float pending = 0;

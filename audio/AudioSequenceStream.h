@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +22,8 @@ class AudioSequenceStream : public Engine::IRoutine {
   // 0.1, plus each found clip's pause, length at `pitch` (at 1 when `pitch` is not above 0) and
   // one frame; pauses before missing clips at the end count too, the pause after the last clip
   // does not.
-  static float CalculateFullLength(const std::vector<Clip>& clips,
-                                   const std::vector<float>& intervals, float pitch);
+  static float CalculateFullLength(std::span<const Clip> clips, const std::vector<float>& intervals,
+                                   float pitch);
 
   float Length() const { return length_; }
   int Repeats() const { return repeats_; }

@@ -6,7 +6,7 @@
 #include "audio/AudioHandler.h"
 #include "audio/AudioSequenceStream.h"
 #include "audio/AudioStreamContainer.h"
-#include "audio/WaitForEndAudio.h"
+#include "audio/SoundStopMonitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/format/Ascii.h"
 #include "engine/log/Log.h"
@@ -43,6 +43,7 @@ AudioStream::AudioStream(Engine::AudioSource& src, std::shared_ptr<AudioStreamCo
 std::shared_ptr<AudioStream> AudioStream::Create(Engine::AudioSource& src,
                                                  std::shared_ptr<AudioStreamContainer> container) {
   std::shared_ptr<AudioStream> stream(new AudioStream(src, container));
+  stream->stop_monitor_ = std::make_shared<SoundStopMonitor>(stream);
   container->BindStream(stream);
   return stream;
 }
@@ -55,7 +56,10 @@ PlayingSound AudioStream::Play(AudioHandler& handler, bool firstOnly) {
     LogClip("Play is called on null AudioSource", true);
     return PlayingSound::Empty;
   }
-  on_complete_ = std::exchange(handler.complete_action_, {});
+  // Moved one by one: the channel keeps the room of its list from sound to sound.
+  on_complete_.clear();
+  for (Callback& action : handler.complete_action_) on_complete_.push_back(std::move(action));
+  handler.complete_action_.clear();
   if (Engine::Application::IsEditor() && handler.repeats_ < 0 && !on_complete_.empty())
     LogClip(PlayingSound::wrongOnCompleteSubscribe, true);
   on_stop_.Clear();
@@ -87,7 +91,8 @@ void AudioStream::PlaySequence(const AudioHandler& handler) {
   src.SetLoop(false);
   src.SetTime(0);
   sequence_playing_ = std::make_shared<AudioSequenceStream>(
-      weak_from_this(), handler.audio_clips_, handler.intervals_, handler.repeats_, handler.pitch_);
+      weak_from_this(), std::vector<Clip>(handler.audio_clips_.begin(), handler.audio_clips_.end()),
+      handler.intervals_, handler.repeats_, handler.pitch_);
   KeepIfRunning(sequence_routine_, RoutineHandler::Start(sequence_playing_));
   if (!TOLMSettings::settings().audio_controller_debug) return;
   std::vector<std::string> names;
@@ -199,14 +204,7 @@ void AudioStream::LogClip(std::string_view message, bool error) const {
 
 void AudioStream::StartSoundStopMonitor() {
   if (IsRunning(sound_stop_monitor_)) return;
-  const std::weak_ptr<AudioStream> weak = weak_from_this();
-  KeepIfRunning(sound_stop_monitor_,
-                RoutineHandler::Start(
-                    Engine::Wait::Nested(std::make_shared<WaitForEndAudio>(weak)),
-                    [weak] {
-                      if (const auto self = weak.lock()) self->CompleteStream();
-                    },
-                    false, false));
+  KeepIfRunning(sound_stop_monitor_, RoutineHandler::Start(stop_monitor_, false));
 }
 
 void AudioStream::KillSoundStopMonitor() {
@@ -302,6 +300,9 @@ void AudioStream::CompleteStream() {
       LogException(std::current_exception(), "Audio On Complete");
     }
   }
+  // The list's room comes back unless an action started a sound that listens already.
+  actions.clear();
+  if (on_complete_.empty()) on_complete_.swap(actions);
 }
 
 }  // namespace TOLM::Audio

@@ -21,6 +21,7 @@ namespace TOLM::Audio {
 class AudioHandler;
 class AudioSequenceStream;
 class AudioStreamContainer;
+class SoundStopMonitor;
 
 // One playback channel: an engine audio source bound to a group. Plays a single clip (with an
 // end monitor) or a sequence, fades its volume and follows the time scale when the group asks.
@@ -101,6 +102,7 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   SafeEvent<> on_stop_;
   std::shared_ptr<AudioSequenceStream> sequence_playing_;
   Engine::RoutineHandle sequence_routine_;
+  std::shared_ptr<SoundStopMonitor> stop_monitor_;
   Engine::RoutineHandle sound_stop_monitor_;
   Engine::RoutineHandle smooth_volume_change_action_;
 };

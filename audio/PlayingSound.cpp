@@ -1,5 +1,7 @@
 #include "audio/PlayingSound.h"
 
+#include <utility>
+
 #include "audio/AudioControllerBase.h"
 #include "audio/AudioStream.h"
 #include "engine/platform/Application.h"
@@ -29,25 +31,33 @@ void CallNextFrame(Callback action) {
 }  // namespace
 
 PlayingSound::PlayingSound(const std::shared_ptr<AudioStream>& stream) {
-  if (!stream || !stream->IsPlaying()) return;
-  state_ = std::make_shared<State>();
-  state_->stream = stream;
-  // Weak: the last copy may go while the stop runs its listeners, too late to take this one off.
-  const std::weak_ptr<State> weak = state_;
-  state_->on_stop = Engine::Delegate<void()>::Keyed(state_.get(), [weak] {
-    if (const auto state = weak.lock()) state->stream.reset();
-  });
-  stream->OnStop(state_->on_stop);
+  if (stream && stream->IsPlaying()) id_ = SoundHandlePool::Acquire(stream);
 }
 
-void PlayingSound::State::Release() {
-  if (stream) stream->RemoveStopListener(on_stop);
-  stream.reset();
+PlayingSound::PlayingSound(const PlayingSound& other) : id_(other.id_) {
+  SoundHandlePool::AddRef(id_);
+}
+
+PlayingSound::PlayingSound(PlayingSound&& other) noexcept : id_(std::exchange(other.id_, {})) {}
+
+PlayingSound& PlayingSound::operator=(const PlayingSound& other) {
+  SoundHandlePool::AddRef(other.id_);
+  SoundHandlePool::Release(std::exchange(id_, other.id_));
+  return *this;
+}
+
+PlayingSound& PlayingSound::operator=(PlayingSound&& other) noexcept {
+  if (this != &other) SoundHandlePool::Release(std::exchange(id_, std::exchange(other.id_, {})));
+  return *this;
+}
+
+PlayingSound::~PlayingSound() {
+  SoundHandlePool::Release(id_);
 }
 
 AudioStream* PlayingSound::Guard() const {
   if (AudioStream* stream = Stream()) return stream;
-  if (state_ && state_->allow_warnings) AudioControllerBase::LogMessage(kCompleted);
+  if (id_) AudioControllerBase::LogMessage(kCompleted);
   return nullptr;
 }
 
@@ -121,7 +131,7 @@ float PlayingSound::TimeLeft() const {
 }
 
 void PlayingSound::Dispose() const {
-  if (state_) state_->Release();
+  SoundHandlePool::Detach(id_);
 }
 
 std::shared_ptr<Engine::IRoutine> PlayingSound::WaitForEnd() const {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "audio/AudioTypes.h"
-#include "engine/core/Delegate.h"
+#include "audio/SoundHandlePool.h"
 #include "engine/routine/IRoutine.h"
 
 namespace TOLM::Audio {
@@ -29,6 +29,11 @@ class PlayingSound {
   PlayingSound() = default;
   // A handle on the channel while it plays; empty when it does not.
   explicit PlayingSound(const std::shared_ptr<AudioStream>& stream);
+  PlayingSound(const PlayingSound& other);
+  PlayingSound(PlayingSound&& other) noexcept;
+  PlayingSound& operator=(const PlayingSound& other);
+  PlayingSound& operator=(PlayingSound&& other) noexcept;
+  ~PlayingSound();
 
   // A negative volume means 1.
   const PlayingSound& Volume(float volume) const;
@@ -58,27 +63,15 @@ class PlayingSound {
     return a.Stream() == b.Stream();
   }
   std::size_t Hash() const { return std::hash<const AudioStream*>()(Stream()); }
-  AudioStream* Stream() const { return state_ ? state_->stream.get() : nullptr; }
+  AudioStream* Stream() const { return SoundHandlePool::Stream(id_); }
 
  private:
-  // The channel and the stop listener that lets go of it. The last copy of a handle takes its
-  // listener off the channel, so a sound that plays on (a music loop) gathers none.
-  struct State {
-    std::shared_ptr<AudioStream> stream;
-    Engine::Delegate<void()> on_stop;
-    bool allow_warnings = true;
-
-    State() = default;
-    State(const State&) = delete;
-    State& operator=(const State&) = delete;
-    ~State() { Release(); }
-    void Release();
-  };
-
-  // The channel, or none after a warning when allowed.
+  // The channel, or none after a warning when the handle had one.
   AudioStream* Guard() const;
 
-  std::shared_ptr<State> state_;
+  // The channel and the stop listener that lets go of it, shared by the copies. The last copy
+  // takes its listener off the channel, so a sound that plays on (a music loop) gathers none.
+  SoundHandlePool::Id id_;
 };
 
 }  // namespace TOLM::Audio

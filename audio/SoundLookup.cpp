@@ -35,6 +35,28 @@ std::string Key(std::string_view name) {
   return key;
 }
 
+// The key of a name looked up while playing, built without allocating when it is short.
+class LookupKey {
+ public:
+  LookupKey(const LookupKey&) = delete;
+  LookupKey& operator=(const LookupKey&) = delete;
+  explicit LookupKey(std::string_view name) {
+    if (name.size() > sizeof buffer_) {
+      long_ = Key(name);
+      view_ = long_;
+      return;
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) buffer_[i] = Engine::Ascii::ToLower(name[i]);
+    view_ = std::string_view(buffer_, name.size());
+  }
+  std::string_view View() const { return view_; }
+
+ private:
+  char buffer_[96];
+  std::string long_;
+  std::string_view view_;
+};
+
 }  // namespace
 
 void SoundLookup::EnsureLoaded() {
@@ -67,7 +89,8 @@ void SoundLookup::Add(Clip clip, ClipMap& map) {
 
 Clip SoundLookup::GetSound(std::string_view name) {
   EnsureLoaded();
-  const std::string key = Key(name);
+  const LookupKey lookup(name);
+  const std::string_view key = lookup.View();
   if (const auto found = language_sounds_.find(key); found != language_sounds_.end())
     return found->second;
   if (nonlanguage_sounds_.empty()) return nullptr;
@@ -75,6 +98,10 @@ Clip SoundLookup::GetSound(std::string_view name) {
     return found->second;
   Engine::Log::Error(std::string(kTag) + "Sound [" + std::string(name) + "] not found!");
   return nullptr;
+}
+
+void SoundLookup::Prepare(std::string_view name) {
+  if (const Clip clip = GetSound(name)) clip->Decode();
 }
 
 void SoundLookup::AddSound(Clip clip, bool multilanguage) {

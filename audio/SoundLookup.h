@@ -16,6 +16,9 @@ class SoundLookup {
   // None, with an error line, when neither folder has the name. A project without
   // language-independent clips answers none silently for names the language lacks.
   static Clip GetSound(std::string_view name);
+  // Decodes the clip of the name now, while a scene loads, so that its first play in the
+  // middle of the game costs no more than any other.
+  static void Prepare(std::string_view name);
   // Adds a clip under its name to the current language's clips or to the language-independent
   // ones; a name already there keeps its first clip.
   static void AddSound(Clip clip, bool multilanguage);

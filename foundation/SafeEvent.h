@@ -58,6 +58,10 @@ class SafeEvent {
     std::vector<Handler> detached;
     detached.swap(list_);
     for (Handler& h : detached) Call(h, "SafeEvent TargetInvocationException: ", args...);
+    // The list keeps its room when nobody subscribed meanwhile, so events told again and again
+    // (a channel's stop) do not allocate each time.
+    detached.clear();
+    if (list_.empty()) list_.swap(detached);
   }
 
  private:

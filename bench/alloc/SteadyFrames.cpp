@@ -67,6 +67,7 @@ std::optional<Count> CountSteadyFrames(const SceneCase& c, const BackendMaker& m
     count.total += made;
     count.most = std::max(count.most, made);
     count.frames_any += made > 0;
+    if (trace && made > 0) std::fprintf(stderr, "== steady frame %ld: %ld allocations\n", i, made);
   }
   Bench::TraceAllocations(false);
   if (!run.Shows(c.scene)) return std::nullopt;

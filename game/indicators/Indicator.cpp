@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioController.h"
+#include "audio/SoundLookup.h"
 #include "engine/core/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr float kTapVolume = 0.2f;
+constexpr const char* kTapSound = "Knopka stolbik";
 
 float Now() {
   return static_cast<float>(Engine::Time::TimeSinceStart());
@@ -21,6 +23,7 @@ float Now() {
 
 void Indicator::Start() {
   indicator_ = GetComponent<Engine::Image>();
+  TOLM::Audio::SoundLookup::Prepare(kTapSound);
 }
 
 void Indicator::LevelUpdate() {
@@ -41,8 +44,8 @@ void Indicator::IncreaseFillAmount(float increment) {
     isStopped_ = true;
     OnCompleteEvent();
   }
-  TOLM::Audio::AudioController::PlaySound("Knopka stolbik", TOLM::Audio::StreamGroup::FX,
-                                          kTapVolume, false);
+  TOLM::Audio::AudioController::PlaySound(kTapSound, TOLM::Audio::StreamGroup::FX, kTapVolume,
+                                          false);
 }
 
 void Indicator::SetFill(float fill) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/AudioController.h"
+#include "audio/SoundLookup.h"
 #include "engine/runtime/RunState.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -33,6 +34,10 @@ constexpr float kStarShrink = 0.5f;
 constexpr float kStarScale = 1.5f;
 constexpr float kStarSpacing = 0.5f;
 
+constexpr const char* kFanfare = "tadam6";
+constexpr const char* kStarSound = "Zvezdochki";
+constexpr const char* kPraise = "hp-11";
+
 void PlayEffect(const char* name) {
   TOLM::Audio::AudioController::PlaySound(name, TOLM::Audio::StreamGroup::FX, 1, false);
 }
@@ -41,6 +46,8 @@ void PlayEffect(const char* name) {
 
 void EndGamePanel::Awake() {
   Publish(*this);
+  for (const char* sound : {kFanfare, kStarSound, kPraise})
+    TOLM::Audio::SoundLookup::Prepare(sound);
   if (!endGamePanel || endGamePanel->GetTransform().ChildCount() <= kStarsChild) return;
   const Engine::Transform& holder = *endGamePanel->GetTransform().GetChild(kStarsChild);
   for (int i = 0; i < holder.ChildCount(); ++i)
@@ -55,7 +62,7 @@ void EndGamePanel::Show() {
   for (const auto& control : objUI)
     if (control) control->SetActive(false);
   if (score) score->SetText("0");
-  PlayEffect("tadam6");
+  PlayEffect(kFanfare);
   Engine::StartRoutine(*this, CountUp());
   if (ScreenOpacity* dimmer = ScreenOpacity::GetInstance()) {
     dimmer->BlockScreen();
@@ -101,7 +108,7 @@ Engine::Routine EndGamePanel::CountUp() {
   const auto shown_stars = static_cast<std::size_t>(std::min(stars, MAX_STARS));
   for (std::size_t i = 0; i < shown_stars && i < stars_.size(); ++i) {
     if (stars_[i]) PopStar(*stars_[i]);
-    PlayEffect("Zvezdochki");
+    PlayEffect(kStarSound);
     co_yield Engine::Wait::Seconds(kStarSpacing);
   }
   progress.IncreaseTotalGamesPlayed();
@@ -113,7 +120,7 @@ void EndGamePanel::PraisePlayer() {
   TrainerController* trainer = TrainerController::GetInstance();
   if (!trainer) return;
   try {
-    trainer->Say("hp-11", false);
+    trainer->Say(kPraise, false);
   } catch (const std::exception& e) {
     TOLM::LogException(e, "EndGamePanel");
   }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "audio/SoundLookup.h"
 #include "engine/format/Random.h"
 #include "engine/time/Time.h"
 #include "game/shell/TrainerController.h"
@@ -17,6 +18,11 @@ const char* LineFor(float draw) {
 }
 
 }  // namespace
+
+void FunEffects::Awake() {
+  Publish(*this);
+  for (const char* line : kLines) TOLM::Audio::SoundLookup::Prepare(line);
+}
 
 void FunEffects::LevelUpdate() {
   const float now = static_cast<float>(Engine::Time::TimeSinceStart());

@@ -9,7 +9,7 @@ class FunEffects : public LevelComponent, public SceneInstance<FunEffects> {
   bool isPossibleFunEffects = false;
   float FUN_EFFECT_DELAY = 15;
 
-  void Awake() override { Publish(*this); }
+  void Awake() override;
 
  private:
   void LevelUpdate() override;

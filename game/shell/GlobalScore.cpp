@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/AudioController.h"
+#include "audio/SoundLookup.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -16,10 +17,12 @@ namespace {
 
 constexpr int kLastSortingLayer = -10;
 constexpr float kOzkiVolume = 0.2f;
+constexpr const char* kOzki = "Ozki";
 
 }  // namespace
 
 void GlobalScore::Awake() {
+  TOLM::Audio::SoundLookup::Prepare(kOzki);
   text_ = GetComponent<Engine::TextLabel>();
   if (GetTransform().ChildCount() > 0)
     background_ = GetTransform().GetChild(0)->Owner().GetComponent<Engine::SpriteRenderer>();
@@ -39,7 +42,7 @@ void GlobalScore::SetScore(int score) {
 }
 
 void GlobalScore::Move() {
-  TOLM::Audio::AudioController::PlaySound("Ozki", TOLM::Audio::StreamGroup::FX, kOzkiVolume, false);
+  TOLM::Audio::AudioController::PlaySound(kOzki, TOLM::Audio::StreamGroup::FX, kOzkiVolume, false);
   Engine::Transform& transform = GetTransform();
   Engine::TransformTweens::Move(
       transform, transform.Position() + Engine::Vector3{0, MOVE_HEIGHT, 0}, MOVE_DURATION)

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "audio/AudioController.h"
+#include "audio/SoundLookup.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/time/Time.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr float kLineTail = 0.1f;
+constexpr const char* kWhistleSound = "VISTOK";
 
 float Now() {
   return static_cast<float>(Engine::Time::TimeSinceStart());
@@ -21,6 +23,7 @@ float Now() {
 void TrainerController::Awake() {
   Publish(*this);
   heroAnimator_ = GetComponent<Engine::Animator>();
+  TOLM::Audio::SoundLookup::Prepare(kWhistleSound);
 }
 
 float TrainerController::WhistleLength() const {
@@ -41,7 +44,7 @@ void TrainerController::ForceWhistle() {
 void TrainerController::BlowWhistle() {
   heroAnimator_->SetTrigger("whistle");
   Later(WHISTLE_SOUND_DELAY, [] {
-    TOLM::Audio::AudioController::PlaySound("VISTOK", TOLM::Audio::StreamGroup::FX, 1, false);
+    TOLM::Audio::AudioController::PlaySound(kWhistleSound, TOLM::Audio::StreamGroup::FX, 1, false);
   });
   lastWhistledTime_ = Now();
   isWhisteling_ = true;

@@ -1,5 +1,6 @@
 #include "game/weightlifting/WeightLiftProcess.h"
 
+#include "audio/SoundLookup.h"
 #include "engine/anim/Animator.h"
 #include "engine/format/Random.h"
 #include "engine/input/Input.h"
@@ -19,11 +20,16 @@ constexpr float kTrainerShift = 1;
 constexpr float kSecondLineDelay = 4;
 // Draws 51 to 99 steer right, 0 to 50 left.
 constexpr int kRightAbove = 50;
+constexpr const char* kGreeting = "hp-18";
+constexpr const char* kSecondLine = "hp-19";
+constexpr const char* kLiftedLine = "hp-26";
 
 }  // namespace
 
 void WeightLiftProcess::Awake() {
   Publish(*this);
+  for (const char* line : {kGreeting, kSecondLine, kLiftedLine})
+    TOLM::Audio::SoundLookup::Prepare(line);
   if (hero) heroAnimator_ = hero->GetComponent<Engine::Animator>();
   Trigger("barbellStart");
 }
@@ -45,9 +51,9 @@ Engine::Routine WeightLiftProcess::Intro() {
   co_yield Engine::Wait::Seconds(INTRO_DURATION);
   if (GameTimer* timer = GameTimer::GetInstance()) timer->StartTimer();
   ScreenOpacity::SetBlocked(false);
-  TrainerController::SayLine("hp-18");
+  TrainerController::SayLine(kGreeting);
   co_yield Engine::Wait::Seconds(kSecondLineDelay);
-  TrainerController::SayLine("hp-19");
+  TrainerController::SayLine(kSecondLine);
 }
 
 void WeightLiftProcess::LiftUpBarbell_OnClick() {
@@ -65,7 +71,7 @@ void WeightLiftProcess::StartRotateScene() {
   Score::Award(LIFT_AWARD);
   ScreenOpacity::SetBlocked(true);
   if (TrainerController* coach = TrainerController::GetInstance())
-    coach->WhistleAndSayPhraseAfter("hp-26");
+    coach->WhistleAndSayPhraseAfter(kLiftedLine);
   Engine::StartRoutine(*this, Lift());
 }
 

@@ -6,6 +6,7 @@
 #include "audio/AudioController.h"
 #include "audio/AudioControllerBase.h"
 #include "audio/AudioStream.h"
+#include "audio/SoundHandlePool.h"
 #include "tests/audio/AudioFixture.h"
 #include "tests/support/CountingNew.h"
 
@@ -70,6 +71,50 @@ TEST_F(HandleReleaseTest, AHandleMadeAndReleasedCostsTheSameEveryTime) {
   cost();  // the channel's listener list grows to hold one more, once
   const long first = cost();
   for (int i = 0; i < 300; ++i) ASSERT_EQ(cost(), first) << "handle " << i;
+}
+
+// A slot let go at the end of a run is handed to the next sound under a new generation: the
+// handle left from before must neither reach the new sound nor free its slot.
+TEST_F(HandleReleaseTest, AHandleFromBeforeTheEndOfARunIsNotTakenForTheSoundInItsSlot) {
+  AddClip("effect", 5);
+  auto old = std::make_unique<PlayingSound>(AudioController::PlaySound("effect"));
+  ASSERT_TRUE(old->IsPlaying());
+  SoundHandlePool::Reset();
+  EXPECT_EQ(SoundHandlePool::InUse(), 0u);
+
+  const PlayingSound fresh = AudioController::PlaySound("loop", StreamGroup::FX, 1, true);
+  ASSERT_TRUE(fresh.IsPlaying());
+  const AudioStream& channel = StreamOf(fresh);
+  const std::size_t listeners = channel.StopListenerCount();
+  EXPECT_EQ(old->Stream(), nullptr);
+  EXPECT_FALSE(*old == fresh);
+  old->Stop();
+  old->Volume(0.5f);
+  const PlayingSound copy = *old;
+  old.reset();
+  EXPECT_TRUE(fresh.IsPlaying());
+  EXPECT_EQ(channel.StopListenerCount(), listeners) << "the new sound keeps its listener";
+  EXPECT_EQ(SoundHandlePool::InUse(), 1u);
+  EXPECT_FLOAT_EQ(StreamOf(fresh).VolumeSelf(), 1.0f);
+}
+
+// Sounds that start, end by themselves and start again, as a level plays its effects.
+TEST_F(HandleReleaseTest, PlayingAnEffectToItsEndAllocatesNothingOnceWarm) {
+  AddClip("tap", 0.1);
+  const auto cost = [this] {
+    const long before = Testing::Allocations();
+    bool completed = false;
+    {
+      const PlayingSound sound = AudioController::PlaySound("tap");
+      sound.OnComplete([&completed] { completed = true; });
+      harness.RunFrames(12);
+    }
+    EXPECT_TRUE(completed);
+    return Testing::Allocations() - before;
+  };
+  cost();
+  cost();
+  for (int i = 0; i < 20; ++i) ASSERT_EQ(cost(), 0) << "play " << i;
 }
 
 }  // namespace
