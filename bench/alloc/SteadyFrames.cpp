@@ -38,7 +38,9 @@ struct SceneCase {
 };
 
 const SceneCase kCases[] = {
-    {MainMenu::kName, std::nullopt, 60},
+    // The menu's house banner first comes up about six seconds in (its show is stored and
+    // logged once); the steady menu is the one with its banner.
+    {MainMenu::kName, std::nullopt, 600},
     {MapScene::kName, Autoplayer::Plan{{}, true, false}, 240},
     {WeightLiftingScene::kName, Autoplayer::Plan{{GameScenes::WEIGHT_LIFTING}, true, false}, 300},
 };
