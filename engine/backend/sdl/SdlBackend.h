@@ -63,6 +63,8 @@ class SdlBackend final : public Backend {
   // Whether the last screenshot asked for was saved.
   bool ScreenshotSaved() const;
   bool AudioPlaying() const;
+  // How many sprite rasters the world's drawing has made so far.
+  long SpritesRasterised() const;
   SDL_Window* NativeWindow() const;
 
  private:
