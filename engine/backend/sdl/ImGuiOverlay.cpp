@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
-#include <filesystem>
 
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
@@ -144,20 +143,26 @@ void ImGuiOverlay::ProcessEvent(const SDL_Event& event) {
 void ImGuiOverlay::OnBeginFrame() {
   // Every frame, so that input and the clock stay current while nothing is shown.
   ImGui_ImplSDL2_NewFrame();
+  // An ad's picture goes a few seconds after it stops showing, as the world's do.
+  images_.Sweep(++frames_);
   frame_asked_ = true;
 }
 
-// The font atlas (about 8 MB of texture) is made the first time a widget shows: a run that never
+// The font atlas (megabytes of texture) is made the first time a widget shows: a run that never
 // shows the overlay never makes it.
 bool ImGuiOverlay::Begun() {
   if (in_frame_) return true;
   if (!frame_asked_) return false;
-  if (!regular_) LoadFonts();
+  const bool first = !regular_;
+  if (first) LoadFonts();
   ImGui_ImplSDLRenderer_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
-  // The font texture is made: the atlas's copies of its pixels and fonts are not needed again.
-  io.Fonts->ClearTexData();
-  io.Fonts->ClearInputData();
+  if (first) {
+    // The font texture is made: the atlas's copies of its pixels and of the font file are not
+    // needed again.
+    io.Fonts->ClearTexData();
+    io.Fonts->ClearInputData();
+  }
   // Catch-up updates can share one tick of a coarse clock (a browser's), and Dear ImGui insists
   // on time passing between frames.
   io.DeltaTime = std::max(io.DeltaTime, 1e-5f);
