@@ -74,7 +74,7 @@ class ImGuiOverlay : public Overlay {
   std::vector<TextSegment> segments_;
   std::string id_;
   int next_id_ = 0;
-  long frames_ = 0;
+  long frames_ = 0;           // overlay frames so far, for the images' sweep
   bool frame_asked_ = false;  // between OnBeginFrame and OnEndFrame
   bool in_frame_ = false;     // ... and a Dear ImGui frame is open
   bool drawn_ = false;
