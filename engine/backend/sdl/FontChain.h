@@ -22,6 +22,8 @@ class FontChain {
   // nullptr when not even the Latin face opens. The font is set up for the script's shaping.
   TTF_Font* Get(Script script, int size_px, bool bold, int outline_px);
   void Sweep(long frame) { fonts_.Sweep(frame); }
+  // Closes the fonts the current frame did not use.
+  void DropUnused() { fonts_.DropUnused(); }
 
  private:
   // Which file, at which size, with which outline, emboldened or not.

@@ -33,16 +33,10 @@ class FrameCache {
   // Starts a frame; every so often drops what the last frames did not use.
   void Sweep(long frame) {
     frame_ = frame;
-    if (frame % kSweepEvery != 0) return;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-      if (frame - it->second.last_used <= max_age_) {
-        ++it;
-        continue;
-      }
-      if (evict_) evict_(it->second.value);
-      it = entries_.erase(it);
-    }
+    if (frame % kSweepEvery == 0) Drop(max_age_);
   }
+  // Drops what the current frame did not use.
+  void DropUnused() { Drop(0); }
   void Clear() {
     if (evict_)
       for (auto& [key, entry] : entries_) evict_(entry.value);
@@ -51,6 +45,17 @@ class FrameCache {
   std::size_t Size() const { return entries_.size(); }
 
  private:
+  void Drop(long max_age) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+      if (frame_ - it->second.last_used <= max_age) {
+        ++it;
+        continue;
+      }
+      if (evict_) evict_(it->second.value);
+      it = entries_.erase(it);
+    }
+  }
+
   static constexpr long kSweepEvery = 60;
   struct Entry {
     Value value{};

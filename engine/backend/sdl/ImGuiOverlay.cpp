@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
-#include <filesystem>
 
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
@@ -15,7 +14,9 @@ namespace {
 
 constexpr float kDefaultFontPixels = 18;
 constexpr float kLineSpacing = 1.15f;  // line height over font size
-constexpr ImWchar kGreek[] = {0x0370, 0x03FF, 0};
+// Latin, Greek and Cyrillic.
+constexpr ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0370, 0x052F, 0x2DE0,
+                                    0x2DFF, 0xA640, 0xA69F, 0};
 
 // Colours the overlay's global colour tints.
 constexpr ImGuiCol kTinted[] = {
@@ -70,16 +71,13 @@ float FontPixels(float asked) {
   return asked > 0 ? asked : kDefaultFontPixels;
 }
 
-// nullptr when the file is missing (the atlas would stop the program on it).
-ImFont* AddFont(const std::string& file, float pixels, const ImWchar* ranges) {
-  if (file.empty() || !std::filesystem::exists(file)) return nullptr;
-  return ImGui::GetIO().Fonts->AddFontFromFileTTF(file.c_str(), pixels, nullptr, ranges);
-}
-
 }  // namespace
 
 ImGuiOverlay::ImGuiOverlay(SdlWindow& window, const FontFiles& fonts)
-    : window_(window), images_(window.Renderer()) {
+    : window_(window),
+      images_(window.Renderer()),
+      regular_file_(fonts.latin.regular),
+      bold_(window.Renderer(), fonts.latin.bold, kFontPixels, kGlyphRanges) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
@@ -88,7 +86,6 @@ ImGuiOverlay::ImGuiOverlay(SdlWindow& window, const FontFiles& fonts)
   ImGuiStyle& style = ImGui::GetStyle();
   ApplyStyle(style);
   std::copy(std::begin(style.Colors), std::end(style.Colors), base_colours_.begin());
-  LoadFonts(fonts);
   ImGui_ImplSDL2_InitForSDLRenderer(window.Window());
   ImGui_ImplSDLRenderer_Init(window.Renderer());
 }
@@ -100,20 +97,19 @@ ImGuiOverlay::~ImGuiOverlay() {
   ImGui::DestroyContext();
 }
 
-void ImGuiOverlay::LoadFonts(const FontFiles& fonts) {
+void ImGuiOverlay::LoadFonts() {
   ImGuiIO& io = ImGui::GetIO();
-  ImFontGlyphRangesBuilder ranges;
-  ranges.AddRanges(io.Fonts->GetGlyphRangesCyrillic());  // with Latin
-  ranges.AddRanges(kGreek);
-  ranges.BuildRanges(&glyph_ranges_);
-  regular_ = AddFont(fonts.latin.regular, kFontPixels, glyph_ranges_.Data);
+  regular_ = AddFontFile(*io.Fonts, regular_file_, kFontPixels, kGlyphRanges);
   if (!regular_) {
-    Log::Warning("The overlay font " + fonts.latin.regular + " is missing: using a plain one");
+    Log::Warning("The overlay font " + regular_file_ + " is missing: using a plain one");
     regular_ = io.Fonts->AddFontDefault();
   }
-  bold_ = AddFont(fonts.latin.bold, kFontPixels, glyph_ranges_.Data);
-  if (!bold_) bold_ = regular_;
   io.FontDefault = regular_;
+}
+
+ImFont* ImGuiOverlay::Bold() {
+  ImFont* bold = bold_.Get();
+  return bold ? bold : regular_;
 }
 
 void ImGuiOverlay::ProcessEvent(const SDL_Event& event) {
@@ -145,20 +141,41 @@ void ImGuiOverlay::ProcessEvent(const SDL_Event& event) {
 }
 
 void ImGuiOverlay::OnBeginFrame() {
-  ImGui_ImplSDLRenderer_NewFrame();
+  // Every frame, so that input and the clock stay current while nothing is shown.
   ImGui_ImplSDL2_NewFrame();
+  // An ad's picture goes a few seconds after it stops showing, as the world's do.
+  images_.Sweep(++frames_);
+  frame_asked_ = true;
+}
+
+// The font atlas (megabytes of texture) is made the first time a widget shows: a run that never
+// shows the overlay never makes it.
+bool ImGuiOverlay::Begun() {
+  if (in_frame_) return true;
+  if (!frame_asked_) return false;
+  const bool first = !regular_;
+  if (first) LoadFonts();
+  ImGui_ImplSDLRenderer_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
+  if (first) {
+    // The font texture is made: the atlas's copies of its pixels and of the font file are not
+    // needed again.
+    io.Fonts->ClearTexData();
+    io.Fonts->ClearInputData();
+  }
   // Catch-up updates can share one tick of a coarse clock (a browser's), and Dear ImGui insists
   // on time passing between frames.
   io.DeltaTime = std::max(io.DeltaTime, 1e-5f);
-  // The first frame made the font texture: the atlas's own copies of its pixels (about 10 MB)
-  // are not needed again, and are built anew should the texture ever be made again.
-  io.Fonts->ClearTexData();
   // The platform backend works in window coordinates; the overlay works in drawable pixels.
   const SDL_Point size = window_.DrawableSize();
   io.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
   io.DisplayFramebufferScale = ImVec2(1, 1);
   io.MousePos = pointer_.value_or(ImVec2(-FLT_MAX, -FLT_MAX));
+  // A press that began while nothing was shown is not one on a widget that showed since.
+  for (std::size_t b = 0; b < std::size(io.MouseDown); ++b) {
+    held_unseen_[b] = held_unseen_[b] && io.MouseDown[b];
+    if (held_unseen_[b]) io.MouseDown[b] = false;
+  }
   ImGui::NewFrame();
   in_frame_ = true;
   next_id_ = 0;
@@ -169,14 +186,24 @@ void ImGuiOverlay::OnBeginFrame() {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
   ImGui::Begin("##overlay", nullptr, kScreenFlags);
   ImGui::PopStyleVar(2);
+  return true;
 }
 
 void ImGuiOverlay::OnEndFrame() {
-  if (!in_frame_) return;
+  frame_asked_ = false;
+  drawn_ = in_frame_;
+  if (!in_frame_) {
+    // What Dear ImGui would have taken this frame is let go, not handed to a later one.
+    ImGuiIO& io = ImGui::GetIO();
+    io.MouseWheel = io.MouseWheelH = 0;
+    io.InputQueueCharacters.resize(0);
+    for (std::size_t b = 0; b < std::size(io.MouseDown); ++b)
+      held_unseen_[b] = held_unseen_[b] || io.MouseDown[b];
+    return;
+  }
   ImGui::End();
   ImGui::Render();
   in_frame_ = false;
-  drawn_ = true;
 }
 
 void ImGuiOverlay::Render() {
@@ -209,7 +236,7 @@ void ImGuiOverlay::PlaceNext(const OverlayWidget& widget) {
 }
 
 float ImGuiOverlay::Draw(const OverlayWidget& widget) {
-  if (!in_frame_) return widget.value;
+  if (!Begun()) return widget.value;
   PlaceNext(widget);
   switch (widget.kind) {
     case OverlayWidgetKind::Button:
@@ -263,6 +290,7 @@ float ImGuiOverlay::Slider(const OverlayWidget& widget) {
 void ImGuiOverlay::DrawWrapped(ImFont* font, float size, ImU32 colour, std::string_view text,
                                float left, float right, ImVec2& pen) const {
   ImDrawList* draw = ImGui::GetWindowDrawList();
+  draw->PushTextureID(font->ContainerAtlas->TexID);
   std::size_t at = 0;
   while (at < text.size()) {
     // One word with the spaces after it.
@@ -280,6 +308,7 @@ void ImGuiOverlay::DrawWrapped(ImFont* font, float size, ImU32 colour, std::stri
     pen.x += width;
     at = end;
   }
+  draw->PopTextureID();
 }
 
 void ImGuiOverlay::Label(const OverlayWidget& widget) {
@@ -298,7 +327,7 @@ void ImGuiOverlay::Label(const OverlayWidget& widget) {
     std::string_view rest = std::string_view(plain_).substr(segment.offset, segment.length);
     while (true) {
       const std::size_t end = rest.find('\n');
-      DrawWrapped(segment.bold ? bold_ : regular_, size, packed, rest.substr(0, end), min.x, max.x,
+      DrawWrapped(segment.bold ? Bold() : regular_, size, packed, rest.substr(0, end), min.x, max.x,
                   pen);
       if (end == std::string_view::npos) break;
       pen = ImVec2(min.x, pen.y + size * kLineSpacing);
@@ -364,7 +393,7 @@ Vector2 ImGuiOverlay::SyncScroll(const OverlayWidget& view) {
 }
 
 Vector2 ImGuiOverlay::Open(const OverlayWidget& container) {
-  if (!in_frame_) return container.scroll;
+  if (!Begun()) return container.scroll;
   ImGui::SetCursorPos(ImVec2(container.local.x, container.local.y));
   ImGui::SetWindowFontScale(1);  // a child's text scales with its parent's
   const bool scrolls = container.kind == OverlayWidgetKind::ScrollView;

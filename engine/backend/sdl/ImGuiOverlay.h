@@ -9,6 +9,7 @@
 #include <imgui.h>
 
 #include "engine/backend/sdl/FontFiles.h"
+#include "engine/backend/sdl/LazyFont.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/overlay/Overlay.h"
@@ -41,7 +42,10 @@ class ImGuiOverlay : public Overlay {
  private:
   static constexpr float kFontPixels = 32;  // the atlas size; widgets scale from it
 
-  void LoadFonts(const FontFiles& fonts);
+  void LoadFonts();
+  ImFont* Bold();
+  // Starts this frame's Dear ImGui frame at its first widget; false outside an overlay frame.
+  bool Begun();
   void PlaceNext(const OverlayWidget& widget);
   const char* Id(std::string_view label);
   ImVec4 Tinted(ImGuiCol colour, Color tint) const;
@@ -58,9 +62,9 @@ class ImGuiOverlay : public Overlay {
   SdlWindow& window_;
   // Its own, so that the world's drawing never lets go of a texture this frame's overlay uses.
   TextureCache images_;
-  ImFont* regular_ = nullptr;
-  ImFont* bold_ = nullptr;
-  ImVector<ImWchar> glyph_ranges_;  // must outlive the font atlas build
+  std::string regular_file_;
+  ImFont* regular_ = nullptr;  // in the context's atlas, made at the first widget
+  LazyFont bold_;              // made at the first bold text
   std::array<ImVec4, ImGuiCol_COUNT> base_colours_{};
   std::optional<ImVec2> pointer_;  // drawable pixels, top-left origin
   std::vector<int> pushed_;        // style colours pushed by each open container
@@ -70,8 +74,11 @@ class ImGuiOverlay : public Overlay {
   std::vector<TextSegment> segments_;
   std::string id_;
   int next_id_ = 0;
-  bool in_frame_ = false;
+  long frames_ = 0;           // overlay frames so far, for the images' sweep
+  bool frame_asked_ = false;  // between OnBeginFrame and OnEndFrame
+  bool in_frame_ = false;     // ... and a Dear ImGui frame is open
   bool drawn_ = false;
+  decltype(ImGuiIO::MouseDown) held_unseen_{};  // mouse buttons pressed while nothing showed
 };
 
 }  // namespace Engine

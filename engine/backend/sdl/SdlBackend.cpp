@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <SDL.h>
 #ifdef __EMSCRIPTEN__
@@ -26,6 +27,7 @@
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/DrawList.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -42,6 +44,8 @@ void ReportDpi(SDL_Window* window) {
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0 && dpi > 0)
     Screen::SetDpi(dpi);
 }
+
+using SceneHandler = Event<Scene>::Handler;
 
 struct ScreenshotRequest {
   std::filesystem::path file;
@@ -75,6 +79,7 @@ struct SdlBackend::Parts {
   std::optional<ScreenshotRequest> screenshot;
   bool screenshot_saved = false;
   long frames_drawn = 0;
+  bool scene_unloaded = false;  // since the last frame drawn
 };
 
 struct SdlBackend::Loop {
@@ -97,11 +102,14 @@ SdlBackend::SdlBackend(Runtime& runtime, SdlSettings settings)
   ScreenCapture::SetResizer([window = parts_->window.Window()](int width, int height) {
     SDL_SetWindowSize(window, width, height);
   });
+  runtime.Scenes().sceneUnloaded.Add(
+      SceneHandler::Keyed(this, [this](Scene) { parts_->scene_unloaded = true; }));
   Attach();
 }
 
 SdlBackend::~SdlBackend() {
   Detach();
+  GetRuntime().Scenes().sceneUnloaded.Remove(SceneHandler::Keyed(this, [](Scene) {}));
   ScreenCapture::SetCapturer({});
   ScreenCapture::SetResizer({});
 }
@@ -152,6 +160,10 @@ void SdlBackend::RequestScreenshot(std::filesystem::path file, int multiplier) {
 
 bool SdlBackend::ScreenshotSaved() const {
   return parts_->screenshot_saved;
+}
+
+long SdlBackend::SpritesRasterised() const {
+  return parts_->textures.Rasterised();
 }
 
 bool SdlBackend::AudioPlaying() const {
@@ -217,8 +229,13 @@ void SdlBackend::Present() {
   p.list.SetClearColor(Color::Black());
   for (const DrawListBuilder& build : settings_.draw_list_builders) build(p.list);
   Overlay::DrawFrame();
+  // A scene went: what is drawn now is all that is kept, so the pictures of a scene left
+  // behind never share memory with those of the one that follows.
+  const bool scene_unloaded = std::exchange(p.scene_unloaded, false);
+  if (scene_unloaded) p.textures.KeepOnly(p.list);
   if (p.screenshot) SaveScreenshot();
   p.renderer.Draw(p.list, Screen::Height());
+  if (scene_unloaded) p.text.DropUnused();
   p.overlay.Render();
   SDL_RenderPresent(p.window.Renderer());
 }

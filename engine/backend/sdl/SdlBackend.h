@@ -11,7 +11,8 @@
 //  [x] Renderer: SDL_Renderer triangles (SDL_RenderGeometry), clip rects, colours with alpha.
 //  [x] Sprites: SVG rasterised at the size they show (again after a large resize) and copied
 //      1:1 in the output's channel order, opaque ones unblended; PNG; a file that cannot be
-//      loaded logs one error and draws nothing.
+//      loaded logs one error and draws nothing. When a scene unloads, the next frame keeps only
+//      the pictures, lines and fonts it draws.
 //  [x] Text: SDL_ttf with a font per script (Latin, Greek, Cyrillic, Arabic, Hebrew,
 //      Devanagari, Thai, Hangul, Han), HarfBuzz shaping, bold, outlines; rendered lines cached
 //      and dropped when unused; the engine's text measurer uses the same fonts.
@@ -63,6 +64,8 @@ class SdlBackend final : public Backend {
   // Whether the last screenshot asked for was saved.
   bool ScreenshotSaved() const;
   bool AudioPlaying() const;
+  // How many sprite rasters the world's drawing has made so far.
+  long SpritesRasterised() const;
   SDL_Window* NativeWindow() const;
 
  private:

@@ -43,6 +43,12 @@ void TextRenderer::Sweep(long frame) {
   fonts_.Sweep(frame);
 }
 
+void TextRenderer::DropUnused() {
+  runs_.DropUnused();
+  measures_.DropUnused();
+  fonts_.DropUnused();
+}
+
 const char* TextRenderer::Terminated(std::string_view text) {
   scratch_.assign(text);
   return scratch_.c_str();

@@ -33,6 +33,8 @@ class TextRenderer {
             float pixel_scale = 1);
   // Starts a frame: drops what has not been used for a while.
   void Sweep(long frame);
+  // Drops the lines, measures and fonts the current frame did not use.
+  void DropUnused();
   std::size_t CachedRuns() const { return runs_.Size(); }
 
  private:

@@ -233,6 +233,20 @@ std::optional<TextureCache::Sprite> TextureCache::Get(TextureId id, SDL_Point si
   return Sprite{texture, raster->source, raster->opaque};
 }
 
+void TextureCache::KeepOnly(const DrawList& list) {
+  for (Entry& entry : entries_) entry.listed = false;
+  for (const DrawCommand& command : list.Commands())
+    if (command.kind == DrawCommand::Kind::Triangles && command.texture != kNoTexture &&
+        command.texture <= entries_.size())
+      entries_[command.texture - 1].listed = true;
+  for (Entry& entry : entries_) {
+    if (entry.listed) continue;
+    for (Raster& raster : entry.rasters) Destroy(raster);
+    entry.rasters.clear();
+    entry.pending_draws = 0;
+  }
+}
+
 void TextureCache::Sweep(long frame) {
   frame_ = frame;
   if (frame % kSweepEvery != 0) return;

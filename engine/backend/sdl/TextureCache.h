@@ -36,6 +36,9 @@ class TextureCache {
   // Once a frame: every few seconds, drops the rasters no draw has used for that long, so a
   // scene left behind gives its pictures back.
   void Sweep(long frame);
+  // Drops the rasters of every picture `list` does not draw, before it is drawn: once the world
+  // has changed, the pictures it no longer shows go before new ones are made.
+  void KeepOnly(const DrawList& list);
   // How many rasters were made so far.
   long Rasterised() const { return rasterised_; }
 
@@ -57,6 +60,7 @@ class TextureCache {
     long made = 0;  // rasters made for it so far
     bool vector = false;
     bool failed = false;
+    bool listed = false;  // drawn by the list KeepOnly was given
   };
 
   static bool Resizing(const Entry& entry);

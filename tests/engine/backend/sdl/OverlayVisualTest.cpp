@@ -64,5 +64,29 @@ TEST_F(OverlayVisualTest, AnImageShowsItsSpriteStretchedOverItsRectAndTinted) {
   EXPECT_EQ(image.Count({800, 100, 100, 100}, Lit), 0) << "a clear tint hides it";
 }
 
+TEST_F(OverlayVisualTest, BoldTextIsHeavierThanRegularInEveryScript) {
+  Overlay::Drawers().Add([](Overlay& o) {
+    o.Label({100, 100, 400, 60}, "Flumo ЖΩ", 40);
+    o.Label({100, 200, 400, 60}, "<b>Flumo ЖΩ</b>", 40);
+  });
+  const Pixels image = Capture();
+  const int regular = image.Count({100, 100, 400, 60}, Lit);
+  const int bold = image.Count({100, 200, 400, 60}, Lit);
+  EXPECT_GT(regular, 1000);
+  EXPECT_GT(bold, regular * 11 / 10);
+  // The Cyrillic and Greek letters are glyphs, not the fallback box.
+  EXPECT_GT(image.Count({250, 100, 250, 60}, Lit), 300);
+  EXPECT_GT(image.Count({250, 200, 250, 60}, Lit), 300);
+}
+
+TEST_F(OverlayVisualTest, AFrameWithoutWidgetsShowsNothingOfAnEarlierOne) {
+  int frames = 0;
+  Overlay::Drawers().Add([&](Overlay& o) {
+    if (++frames == 1) o.Box({100, 100, 300, 200}, "gone");
+  });
+  const Pixels image = Capture();
+  EXPECT_EQ(image.Count({100, 100, 300, 200}, Lit), 0);
+}
+
 }  // namespace
 }  // namespace Engine::Testing

@@ -95,5 +95,19 @@ TEST_F(TextRendererTest, RunsUnusedForAWhileAreDropped) {
   EXPECT_EQ(text.CachedRuns(), 1u);
 }
 
+TEST_F(TextRendererTest, DropUnusedKeepsOnlyTheLinesOfTheCurrentFrame) {
+  const TextStyle style{20, Color::White()};
+  text.Sweep(1);
+  text.Draw("kept", style, {0, 0}, 1);
+  text.Draw("dropped", style, {0, 0}, 1);
+  text.Sweep(2);
+  text.Draw("kept", style, {0, 0}, 1);
+  text.DropUnused();
+  EXPECT_EQ(text.CachedRuns(), 1u);
+  text.Draw("dropped", style, {0, 0}, 1);
+  EXPECT_GT(target.Read().Count({0, 0, 100, 30}, Bright), 20)
+      << "drawn again after its font closed";
+}
+
 }  // namespace
 }  // namespace Engine::Testing

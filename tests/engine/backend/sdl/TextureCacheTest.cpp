@@ -70,6 +70,33 @@ TEST_F(TextureCacheTest, RastersNotDrawnForSecondsAreDroppedAndMadeAgainWhenShow
   EXPECT_EQ(cache.Rasterised(), made + 1) << "the one left behind was dropped and made again";
 }
 
+// After a scene change only what the new frame draws stays, mirrored copies and all.
+TEST_F(TextureCacheTest, KeepOnlyLetsGoOfEveryPictureTheListDoesNotDraw) {
+  auto square = [&](const char* name) {
+    return TextureRegistry::Add(
+        Write(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                    R"(<rect width="10" height="10" fill="#00ff00"/></svg>)"),
+        {10, 10});
+  };
+  const TextureId listed = square("listed.svg"), gone = square("gone.svg");
+  cache.Get(listed, {10, 10});
+  cache.Get(listed, {30, 30});
+  cache.Get(gone, {10, 10});
+  cache.Get(gone, {10, 10}, SDL_FLIP_HORIZONTAL);
+  DrawList list;
+  const Vector2 corners[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  list.AddQuad(kNoTexture, corners, Color::White());
+  list.AddQuad(listed, corners, Color::White());
+  cache.KeepOnly(list);
+  const long made = cache.Rasterised();
+  cache.Get(listed, {10, 10});
+  cache.Get(listed, {30, 30});
+  EXPECT_EQ(cache.Rasterised(), made) << "both sizes of the listed picture stay";
+  cache.Get(gone, {10, 10});
+  cache.Get(gone, {10, 10}, SDL_FLIP_HORIZONTAL);
+  EXPECT_EQ(cache.Rasterised(), made + 2) << "the other one and its mirrored copy were dropped";
+}
+
 // A mirrored sprite is a copy of its raster mirrored once, not mirrored at every draw.
 TEST_F(TextureCacheTest, MirroredSpriteHasItsOwnRasterMadeOnce) {
   const TextureId id = TextureRegistry::Add(

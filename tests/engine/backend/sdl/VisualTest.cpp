@@ -159,6 +159,21 @@ TEST_F(VisualTest, OverlayIsDrawnOverTheScene) {
   EXPECT_EQ(image.Count({1160, 400, 100, 40}, Bright), 0) << "no tag text after the label";
 }
 
+// The pictures of a scene left behind go before the next scene's are made, not seconds later.
+TEST_F(VisualTest, ASceneLeftBehindGivesItsPicturesBackAtOnce) {
+  runtime->Scenes().Register("Empty",
+                             [] { SceneObject::Create("Main Camera").AddComponent<Camera>(); });
+  Capture();
+  const long made = backend->SpritesRasterised();
+  ASSERT_GT(made, 0);
+  runtime->Scenes().LoadNow("Empty");
+  Capture();
+  runtime->Scenes().LoadNow("Test");
+  const Pixels image = Capture();
+  EXPECT_EQ(backend->SpritesRasterised(), 2 * made) << "the first scene's were made again";
+  EXPECT_NEAR(image.Run(kCentreX - 2 * 72, kCentreY, true, Green), 72, 3) << "and drawn";
+}
+
 TEST_F(VisualTest, EnlargedScreenshotsRedrawAtTheirSize) {
   const Pixels image = Capture(3, 2);
   ASSERT_EQ(image.Width(), 2560);
