@@ -27,7 +27,10 @@ void DrawListRenderer::Draw(const DrawList& list, int height, float pixel_scale)
   const float h = static_cast<float>(height);
   pixel_scale_ = pixel_scale;
   SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
-  for (const DrawCommand& command : list.Commands()) {
+  const auto& commands = list.Commands();
+  for (auto it = commands.begin() + static_cast<std::ptrdiff_t>(FirstShown(list, h));
+       it != commands.end(); ++it) {
+    const DrawCommand& command = *it;
     Clip(command.clip, h);
     if (command.kind == DrawCommand::Kind::Triangles) {
       DrawTriangles(list, command, h);
@@ -37,6 +40,46 @@ void DrawListRenderer::Draw(const DrawList& list, int height, float pixel_scale)
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Nothing drawn before an opaque fill of the whole output shows (a fade at its darkest, say):
+// those commands are neither drawn nor rasterised.
+std::size_t DrawListRenderer::FirstShown(const DrawList& list, float height) const {
+  const auto& commands = list.Commands();
+  for (std::size_t i = commands.size(); i-- > 0;)
+    if (CoversOutput(list, commands[i], height)) return i;
+  return 0;
+}
+
+bool DrawListRenderer::CoversOutput(const DrawList& list, const DrawCommand& command,
+                                    float height) const {
+  if (command.kind != DrawCommand::Kind::Triangles || command.texture != kNoTexture ||
+      command.clip.enabled || command.vertex_count != 6)
+    return false;
+  const DrawVertex* v = list.Vertices().data() + command.first_vertex;
+  float left = v[0].x, right = v[0].x, bottom = v[0].y, top = v[0].y;
+  for (int i = 0; i < 6; ++i) {
+    if (Channel(v[i].color.a) != 255) return false;
+    left = std::min(left, v[i].x), right = std::max(right, v[i].x);
+    bottom = std::min(bottom, v[i].y), top = std::max(top, v[i].y);
+  }
+  // Two triangles of one upright rectangle, split along a diagonal as a quad is added.
+  const auto corner = [&](const DrawVertex& p) {
+    return (p.x == left || p.x == right) && (p.y == bottom || p.y == top);
+  };
+  const auto same = [](const DrawVertex& a, const DrawVertex& b) {
+    return a.x == b.x && a.y == b.y;
+  };
+  const bool diagonal = v[0].x != v[2].x && v[0].y != v[2].y;
+  const bool four_corners = !same(v[1], v[5]) && !same(v[1], v[0]) && !same(v[1], v[2]) &&
+                            !same(v[5], v[0]) && !same(v[5], v[2]);
+  if (!std::all_of(v, v + 6, corner) || !same(v[3], v[0]) || !same(v[4], v[2]) || !diagonal ||
+      !four_corners)
+    return false;
+  const SDL_Rect pixels = WholePixels(left * pixel_scale_, (height - top) * pixel_scale_,
+                                      right * pixel_scale_, (height - bottom) * pixel_scale_);
+  return pixels.x <= 0 && pixels.y <= 0 && pixels.x + pixels.w >= output_.w &&
+         pixels.y + pixels.h >= output_.h;
 }
 
 void DrawListRenderer::Clip(const ClipRect& clip, float height) {

@@ -23,6 +23,8 @@ class DrawListRenderer {
   void Draw(const DrawList& list, int height, float pixel_scale = 1);
 
  private:
+  std::size_t FirstShown(const DrawList& list, float height) const;
+  bool CoversOutput(const DrawList& list, const DrawCommand& command, float height) const;
   void DrawTriangles(const DrawList& list, const DrawCommand& command, float height);
   SDL_Point ImageSize() const;
   SDL_FRect Unscaled(const SDL_Rect& pixels) const;
