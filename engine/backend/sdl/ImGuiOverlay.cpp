@@ -117,8 +117,7 @@ void ImGuiOverlay::LoadFonts(const FontFiles& fonts) {
 }
 
 void ImGuiOverlay::ProcessEvent(const SDL_Event& event) {
-  // Before the first widget no frame would take the events: they would only pile up.
-  if (live_) ImGui_ImplSDL2_ProcessEvent(&event);
+  ImGui_ImplSDL2_ProcessEvent(&event);
   switch (event.type) {
     case SDL_MOUSEMOTION: {
       const SDL_FPoint p = window_.FromWindow(event.motion.x, event.motion.y);
@@ -146,21 +145,6 @@ void ImGuiOverlay::ProcessEvent(const SDL_Event& event) {
 }
 
 void ImGuiOverlay::OnBeginFrame() {
-  overlay_frame_ = true;
-  if (live_) StartFrame();
-}
-
-// The first frame with a widget makes the font atlas: a run that never shows the overlay (a
-// player's, most of the time) never builds it, and none waits for it before its first frame.
-bool ImGuiOverlay::InFrame() {
-  if (!in_frame_ && overlay_frame_ && !live_) {
-    live_ = true;
-    StartFrame();
-  }
-  return in_frame_;
-}
-
-void ImGuiOverlay::StartFrame() {
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
@@ -188,7 +172,6 @@ void ImGuiOverlay::StartFrame() {
 }
 
 void ImGuiOverlay::OnEndFrame() {
-  overlay_frame_ = false;
   if (!in_frame_) return;
   ImGui::End();
   ImGui::Render();
@@ -226,7 +209,7 @@ void ImGuiOverlay::PlaceNext(const OverlayWidget& widget) {
 }
 
 float ImGuiOverlay::Draw(const OverlayWidget& widget) {
-  if (!InFrame()) return widget.value;
+  if (!in_frame_) return widget.value;
   PlaceNext(widget);
   switch (widget.kind) {
     case OverlayWidgetKind::Button:
@@ -381,7 +364,7 @@ Vector2 ImGuiOverlay::SyncScroll(const OverlayWidget& view) {
 }
 
 Vector2 ImGuiOverlay::Open(const OverlayWidget& container) {
-  if (!InFrame()) return container.scroll;
+  if (!in_frame_) return container.scroll;
   ImGui::SetCursorPos(ImVec2(container.local.x, container.local.y));
   ImGui::SetWindowFontScale(1);  // a child's text scales with its parent's
   const bool scrolls = container.kind == OverlayWidgetKind::ScrollView;

@@ -42,9 +42,6 @@ class ImGuiOverlay : public Overlay {
   static constexpr float kFontPixels = 32;  // the atlas size; widgets scale from it
 
   void LoadFonts(const FontFiles& fonts);
-  void StartFrame();
-  // Whether an ImGui frame is open, starting the first one on the first widget.
-  bool InFrame();
   void PlaceNext(const OverlayWidget& widget);
   const char* Id(std::string_view label);
   ImVec4 Tinted(ImGuiCol colour, Color tint) const;
@@ -73,9 +70,7 @@ class ImGuiOverlay : public Overlay {
   std::vector<TextSegment> segments_;
   std::string id_;
   int next_id_ = 0;
-  bool in_frame_ = false;       // an ImGui frame is open
-  bool overlay_frame_ = false;  // between OnBeginFrame and OnEndFrame
-  bool live_ = false;           // a widget has been drawn: every frame is an ImGui frame
+  bool in_frame_ = false;
   bool drawn_ = false;
 };
 

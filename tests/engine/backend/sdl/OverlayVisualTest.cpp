@@ -47,17 +47,6 @@ TEST_F(OverlayVisualTest, AreasAndScrollViewsPlaceTheirWidgets) {
   EXPECT_FLOAT_EQ(slider, 0.75f);
 }
 
-// The overlay starts with its first widget: one that first shows after frames of none is drawn.
-TEST_F(OverlayVisualTest, AWidgetShownLateIsDrawn) {
-  bool shown = false;
-  Overlay::Drawers().Add([&](Overlay& o) {
-    if (shown) o.Box({100, 100, 300, 100}, "late");
-  });
-  EXPECT_EQ(Capture(5).Count({100, 100, 300, 100}, Lit), 0);
-  shown = true;
-  EXPECT_GT(Capture(2).Count({100, 100, 300, 100}, Lit), 300 * 100 / 2);
-}
-
 TEST_F(OverlayVisualTest, AnImageShowsItsSpriteStretchedOverItsRectAndTinted) {
   const Sprite* blue = SpriteLibrary::Get("blue");
   ASSERT_NE(blue, nullptr);
