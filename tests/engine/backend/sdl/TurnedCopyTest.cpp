@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include <SDL.h>
+
 #include "engine/backend/sdl/DrawListRenderer.h"
 #include "engine/backend/sdl/TextRenderer.h"
 #include "engine/backend/sdl/TextureCache.h"
@@ -90,6 +92,23 @@ TEST_F(TurnedCopyTest, ATiltedSpriteIsClippedAndBlended) {
   EXPECT_TRUE(image.Is(18, Row(40), &Black));
   EXPECT_TRUE(image.Is(18, Row(4), &Black));
   EXPECT_GT(image.Count({0, Row(40), 20, 36}, [](Rgba p) { return !Black(p); }), 200);
+}
+
+// An enlarged screenshot draws at twice the pixels: the quarter turn lands at twice the places.
+TEST_F(TurnedCopyTest, AnEnlargedDrawTurnsAtItsOwnPixels) {
+  SoftwareTarget large{2 * kSide, 2 * kSide};
+  TextureCache cache{large.Renderer()};
+  DrawListRenderer enlarged{large.Renderer(), cache, text};
+  DrawList list;
+  const Vector2 corners[4] = {{52, 12}, {52, 52}, {12, 52}, {12, 12}};
+  list.AddQuad(quarters, corners, Color::White());
+  large.Clear();
+  SDL_RenderSetScale(large.Renderer(), 2, 2);
+  enlarged.Draw(list, kSide, 2);
+  const Pixels image = large.Read();
+  EXPECT_EQ(image.Count({26, 26, 36, 36}, &Green), 36 * 36);
+  EXPECT_EQ(image.Count({66, 66, 36, 36}, &Blue), 36 * 36);
+  EXPECT_EQ(image.Count({0, 0, 2 * kSide, 23}, [](Rgba p) { return !Black(p); }), 0);
 }
 
 }  // namespace
