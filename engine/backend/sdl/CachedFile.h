@@ -17,7 +17,7 @@ namespace Engine {
 class CachedFile {
  public:
   static constexpr std::size_t kBlockSize = 16 * 1024;
-  static constexpr std::size_t kBlocks = 16;
+  static constexpr std::size_t kBlocks = 8;
 
   // Empty (Size() 0) when the file cannot be opened.
   explicit CachedFile(const std::string& file);

@@ -222,6 +222,7 @@ bool DrawListRenderer::TurnedQuad(TextureId id) {
   if (!same(vertices_[3], a) || !same(vertices_[4], c) || !corner(a) || !corner(b) || !corner(c) ||
       !corner(d) || !std::all_of(vertices_.begin(), vertices_.end(), colour))
     return false;
+  if (a.color.a == 0) return true;  // nothing shows
   // Output pixels to texture coordinates, from the first triangle; the fourth corner must agree.
   const float s = pixel_scale_;
   const float e1x = (b.position.x - a.position.x) * s, e1y = (b.position.y - a.position.y) * s;

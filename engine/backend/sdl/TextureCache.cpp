@@ -236,13 +236,21 @@ TextureCache::Raster* TextureCache::Find(TextureId id, SDL_Point size, bool as_p
   return raster;
 }
 
+// Reported once already: drawn no more.
+std::nullopt_t TextureCache::Failed(TextureId id) {
+  entries_[id - 1].failed = true;
+  return std::nullopt;
+}
+
 std::optional<TextureCache::Sprite> TextureCache::Get(TextureId id, SDL_Point size, int flip) {
   if (id == kNoTexture) return Sprite{};
   Raster* raster = Find(id, size, false);
   if (!raster) return std::nullopt;
-  const TextureRegistry::Entry* file = TextureRegistry::Find(id);
   // A raster made as pixels gets its texture when it is first copied.
-  if (!raster->texture && raster->surface) raster->texture = Upload(*file, raster->surface);
+  if (!raster->texture && raster->surface) {
+    raster->texture = Upload(*TextureRegistry::Find(id), raster->surface);
+    if (!raster->texture) return Failed(id);
+  }
   flip &= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
   SDL_Texture* texture = flip ? Flipped(id, *raster, flip) : raster->texture;
   if (!texture) return std::nullopt;
@@ -254,9 +262,8 @@ std::optional<TextureCache::Sprite> TextureCache::Pixels(TextureId id, SDL_Point
   Raster* raster = Find(id, size, true);
   if (!raster) return std::nullopt;
   if (!raster->surface) {
-    const TextureRegistry::Entry* file = TextureRegistry::Find(id);
-    raster->surface = Rasterise(*file, entries_[id - 1].vector, raster->size);
-    if (!raster->surface) return std::nullopt;
+    raster->surface = Rasterise(*TextureRegistry::Find(id), entries_[id - 1].vector, raster->size);
+    if (!raster->surface) return Failed(id);
     ++rasterised_;
   }
   return Sprite{nullptr, raster->source, raster->opaque, raster->surface};

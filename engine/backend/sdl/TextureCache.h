@@ -69,6 +69,7 @@ class TextureCache {
   static bool NeedsRaster(Entry& entry, const Raster& nearest, SDL_Point size);
   Raster* Load(TextureId id, Entry& entry, SDL_Point size, bool as_pixels);
   Raster* Find(TextureId id, SDL_Point size, bool as_pixels);
+  std::nullopt_t Failed(TextureId id);
   // The file rasterised at `size` in the output's format; null, logged, when it cannot be.
   SDL_Surface* Rasterise(const TextureRegistry::Entry& file, bool vector, SDL_Point size);
   SDL_Texture* Flipped(TextureId id, Raster& raster, int flip);
