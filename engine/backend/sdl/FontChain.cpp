@@ -25,6 +25,16 @@ FontChain::~FontChain() {
   TTF_Quit();
 }
 
+// Through one block cache per file for all its sizes: see CachedFile.
+TTF_Font* FontChain::OpenFile(const std::string& file, int size_px) {
+  auto it = files_read_.find(file);
+  if (it == files_read_.end())
+    it = files_read_.emplace(file, std::make_unique<CachedFile>(file)).first;
+  if (it->second->Size() == 0) return TTF_OpenFont(file.c_str(), size_px);  // for its error
+  SDL_RWops* source = it->second->NewReader();
+  return source ? TTF_OpenFontRW(source, 1, size_px) : nullptr;
+}
+
 TTF_Font* FontChain::Open(const FontFace& face, int size_px, bool bold, int outline_px) {
   const bool own_bold = bold && !face.bold.empty();
   const std::string& file = own_bold ? face.bold : face.regular;
@@ -32,7 +42,7 @@ TTF_Font* FontChain::Open(const FontFace& face, int size_px, bool bold, int outl
   const bool embolden = bold && !own_bold;
   const Key key{&file, size_px, outline_px, embolden};
   if (TTF_Font** found = fonts_.Find(key)) return *found;
-  TTF_Font* font = TTF_OpenFont(file.c_str(), size_px);
+  TTF_Font* font = OpenFile(file, size_px);
   if (!font) {
     Log::Error("Cannot open the font " + file + ": " + TTF_GetError());
     broken_.insert(file);

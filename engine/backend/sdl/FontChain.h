@@ -1,10 +1,13 @@
 #pragma once
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 
 #include <SDL_ttf.h>
 
+#include "engine/backend/sdl/CachedFile.h"
 #include "engine/backend/sdl/FontFiles.h"
 #include "engine/backend/sdl/FrameCache.h"
 
@@ -30,8 +33,11 @@ class FontChain {
   using Key = std::tuple<const std::string*, int, int, bool>;
 
   TTF_Font* Open(const FontFace& face, int size_px, bool bold, int outline_px);
+  TTF_Font* OpenFile(const std::string& file, int size_px);
 
   FontFiles files_;
+  // Declared before the fonts, so that they are closed before their files are let go.
+  std::map<std::string, std::unique_ptr<CachedFile>> files_read_;
   FrameCache<Key, TTF_Font*> fonts_;
   std::set<std::string> broken_;
 };

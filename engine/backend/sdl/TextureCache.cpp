@@ -95,7 +95,8 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Destroy(Raster& raster) {
-  SDL_DestroyTexture(raster.texture);
+  if (raster.texture) SDL_DestroyTexture(raster.texture);
+  if (raster.surface) SDL_FreeSurface(raster.surface);
   for (SDL_Texture* texture : raster.flipped)
     if (texture) SDL_DestroyTexture(texture);
 }
@@ -129,16 +130,14 @@ SDL_Texture* TextureCache::Flipped(TextureId id, Raster& raster, int flip) {
   SDL_Surface* surface = file ? Rasterise(*file, vector, raster.size) : nullptr;
   if (!surface) return nullptr;
   Mirror(*surface, raster.source, flip);
-  texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  texture = Upload(*file, surface);
   SDL_FreeSurface(surface);
-  if (!texture) return nullptr;
-  ++rasterised_;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (texture) ++rasterised_;
   return texture;
 }
 
-TextureCache::Raster* TextureCache::Load(TextureId id, Entry& entry, SDL_Point size) {
+TextureCache::Raster* TextureCache::Load(TextureId id, Entry& entry, SDL_Point size,
+                                         bool as_pixels) {
   const TextureRegistry::Entry* file = TextureRegistry::Find(id);
   if (!file) {
     Log::Error("No image file is registered for texture " + std::to_string(id));
@@ -154,28 +153,25 @@ TextureCache::Raster* TextureCache::Load(TextureId id, Entry& entry, SDL_Point s
   }
   entry.vector = file->file.extension() == ".svg";
   SDL_Surface* surface = Rasterise(*file, entry.vector, size);
-  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-  if (!texture) {
-    if (surface) {
-      SDL_FreeSurface(surface);
-      Log::Error("Cannot load the image " + file->file.string() + ": " + SDL_GetError());
-    }
+  Raster raster;
+  raster.texture = surface && !as_pixels ? Upload(*file, surface) : nullptr;
+  if (!surface || (!as_pixels && !raster.texture)) {
+    if (surface) SDL_FreeSurface(surface);
     entry.failed = true;
     return nullptr;
   }
   ++rasterised_;
   ++entry.made;
-  Raster raster;
-  raster.texture = texture;
   // The rasteriser keeps the file's proportions and rounds up: a pixel more is left out.
   const bool asked = entry.vector;
   raster.source = {0, 0, asked ? std::min(size.x, surface->w) : surface->w,
                    asked ? std::min(size.y, surface->h) : surface->h};
   raster.size = asked ? size : SDL_Point{surface->w, surface->h};
   raster.opaque = Opaque(*surface, raster.source);
-  SDL_FreeSurface(surface);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (as_pixels)
+    raster.surface = surface;
+  else
+    SDL_FreeSurface(surface);
   entry.pending_draws = 0;
   if (entry.rasters.size() < kMaxRasters) return &entry.rasters.emplace_back(raster);
   // Full: the raster drawn longest ago makes way.
@@ -185,6 +181,17 @@ TextureCache::Raster* TextureCache::Load(TextureId id, Entry& entry, SDL_Point s
   Destroy(oldest);
   oldest = raster;
   return &oldest;
+}
+
+SDL_Texture* TextureCache::Upload(const TextureRegistry::Entry& file, SDL_Surface* surface) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!texture) {
+    Log::Error("Cannot load the image " + file.file.string() + ": " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
 }
 
 bool TextureCache::Resizing(const Entry& entry) {
@@ -216,17 +223,34 @@ bool TextureCache::NeedsRaster(Entry& entry, const Raster& nearest, SDL_Point si
   return entry.pending_draws >= (scaled_down ? kRestDraws : kSettleDraws);
 }
 
-std::optional<TextureCache::Sprite> TextureCache::Get(TextureId id, SDL_Point size, int flip) {
-  if (id == kNoTexture) return Sprite{};
+TextureCache::Raster* TextureCache::Find(TextureId id, SDL_Point size, bool as_pixels) {
   if (entries_.size() < id) entries_.resize(id);
   Entry& entry = entries_[id - 1];
-  if (entry.failed) return std::nullopt;
+  if (entry.failed) return nullptr;
   const SDL_Point side{Side(static_cast<float>(size.x)), Side(static_cast<float>(size.y))};
   Raster* raster = Nearest(entry, side);
-  if (!raster || NeedsRaster(entry, *raster, side)) raster = Load(id, entry, side);
-  if (!raster) return std::nullopt;
+  if (!raster || NeedsRaster(entry, *raster, side)) raster = Load(id, entry, side, as_pixels);
+  if (!raster) return nullptr;
   raster->last_used = ++draws_;
   raster->last_frame = frame_;
+  return raster;
+}
+
+// Reported once already: drawn no more.
+std::nullopt_t TextureCache::Failed(TextureId id) {
+  entries_[id - 1].failed = true;
+  return std::nullopt;
+}
+
+std::optional<TextureCache::Sprite> TextureCache::Get(TextureId id, SDL_Point size, int flip) {
+  if (id == kNoTexture) return Sprite{};
+  Raster* raster = Find(id, size, false);
+  if (!raster) return std::nullopt;
+  // A raster made as pixels gets its texture when it is first copied.
+  if (!raster->texture && raster->surface) {
+    raster->texture = Upload(*TextureRegistry::Find(id), raster->surface);
+    if (!raster->texture) return Failed(id);
+  }
   flip &= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
   SDL_Texture* texture = flip ? Flipped(id, *raster, flip) : raster->texture;
   if (!texture) return std::nullopt;
@@ -245,6 +269,18 @@ void TextureCache::KeepOnly(const DrawList& list) {
     entry.rasters.clear();
     entry.pending_draws = 0;
   }
+}
+
+std::optional<TextureCache::Sprite> TextureCache::Pixels(TextureId id, SDL_Point size) {
+  if (id == kNoTexture) return std::nullopt;
+  Raster* raster = Find(id, size, true);
+  if (!raster) return std::nullopt;
+  if (!raster->surface) {
+    raster->surface = Rasterise(*TextureRegistry::Find(id), entries_[id - 1].vector, raster->size);
+    if (!raster->surface) return Failed(id);
+    ++rasterised_;
+  }
+  return Sprite{nullptr, raster->source, raster->opaque, raster->surface};
 }
 
 void TextureCache::Sweep(long frame) {

@@ -20,9 +20,10 @@ namespace Engine {
 class TextureCache {
  public:
   struct Sprite {
-    SDL_Texture* texture = nullptr;  // nullptr: solid colour
-    SDL_Rect source{0, 0, 0, 0};     // the part of the texture that is the sprite
-    bool opaque = false;             // every pixel fully covers what is behind it
+    SDL_Texture* texture = nullptr;       // nullptr: solid colour
+    SDL_Rect source{0, 0, 0, 0};          // the part of the texture that is the sprite
+    bool opaque = false;                  // every pixel fully covers what is behind it
+    const SDL_Surface* pixels = nullptr;  // from Pixels(): the raster in memory, in `source`
   };
 
   explicit TextureCache(SDL_Renderer* renderer);
@@ -33,6 +34,9 @@ class TextureCache {
   // The sprite for a draw `size` output pixels large, mirrored as `flip` says (SDL_FLIP_*
   // flags); nothing when the id cannot be drawn.
   std::optional<Sprite> Get(TextureId id, SDL_Point size, int flip = SDL_FLIP_NONE);
+  // The same raster as pixels in memory (no texture is made for it), for a sprite drawn some
+  // other way than a copy.
+  std::optional<Sprite> Pixels(TextureId id, SDL_Point size);
   // Once a frame: every few seconds, drops the rasters no draw has used for that long, so a
   // scene left behind gives its pictures back.
   void Sweep(long frame);
@@ -44,7 +48,8 @@ class TextureCache {
 
  private:
   struct Raster {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // made when first copied
+    SDL_Surface* surface = nullptr;  // kept when asked for as pixels
     // Mirrored copies by flip flags - 1 (horizontal, vertical, both), made when first drawn.
     SDL_Texture* flipped[3] = {nullptr, nullptr, nullptr};
     SDL_Point size{0, 0};  // as asked for
@@ -66,10 +71,14 @@ class TextureCache {
   static bool Resizing(const Entry& entry);
   static Raster* Nearest(Entry& entry, SDL_Point size);
   static bool NeedsRaster(Entry& entry, const Raster& nearest, SDL_Point size);
-  Raster* Load(TextureId id, Entry& entry, SDL_Point size);
+  Raster* Load(TextureId id, Entry& entry, SDL_Point size, bool as_pixels);
+  Raster* Find(TextureId id, SDL_Point size, bool as_pixels);
+  std::nullopt_t Failed(TextureId id);
   // The file rasterised at `size` in the output's format; null, logged, when it cannot be.
   SDL_Surface* Rasterise(const TextureRegistry::Entry& file, bool vector, SDL_Point size);
   SDL_Texture* Flipped(TextureId id, Raster& raster, int flip);
+  // A texture of the surface, set up for blending; null, logged, when it cannot be made.
+  SDL_Texture* Upload(const TextureRegistry::Entry& file, SDL_Surface* surface);
   static void Destroy(Raster& raster);
 
   SDL_Renderer* renderer_;

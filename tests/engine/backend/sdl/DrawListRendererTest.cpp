@@ -88,5 +88,40 @@ TEST_F(DrawListRendererTest, FadedOpaqueSpritesStillBlend) {
   EXPECT_LT(faded.g, 16);
 }
 
+// Under an opaque fill of the whole output (a fade at its darkest) nothing shows: what lies
+// beneath is not rasterised, and the picture is the same. A fill that lets anything through, or
+// misses an edge, hides nothing; text drawn after it still shows.
+TEST_F(DrawListRendererTest, AnOpaqueCoverHidesWhatIsBeneathIt) {
+  const struct {
+    const char* what;
+    Color color;
+    float left, bottom, right, top;
+    bool hides;
+  } cases[] = {
+      {"opaque, larger than the output", Color(0, 1, 0), -5, -5, kWidth + 5, kHeight + 5, true},
+      {"opaque, to the pixel", Color(0, 1, 0), 0, 0, kWidth, kHeight, true},
+      {"nearly opaque", Color(0, 1, 0, 0.98f), 0, 0, kWidth, kHeight, false},
+      {"a column short", Color(0, 1, 0), 1, 0, kWidth, kHeight, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    list.Clear();
+    TextureCache fresh{target.Renderer()};
+    DrawListRenderer draw{target.Renderer(), fresh, text};
+    Quad(Svg("red.svg", R"(<rect width="8" height="8" fill="#ff0000"/>)"), 2, 10);
+    const Vector2 corners[4] = {
+        {c.left, c.bottom}, {c.right, c.bottom}, {c.right, c.top}, {c.left, c.top}};
+    list.AddQuad(kNoTexture, corners, c.color);
+    list.AddText("on top", {30, 18}, TextStyle{});
+    target.Clear();
+    draw.Draw(list, kHeight);
+    const Pixels image = target.Read();
+    EXPECT_EQ(fresh.Rasterised(), c.hides ? 0 : 1);
+    EXPECT_TRUE(image.Is(5, kHeight - 8, &Green));
+    EXPECT_TRUE(image.Is(kWidth - 1, 0, &Green));
+    EXPECT_GT(image.Count({30, 2, 60, 16}, [](Rgba p) { return p.r > 128; }), 0);
+  }
+}
+
 }  // namespace
 }  // namespace Engine::Testing

@@ -49,6 +49,31 @@ TEST_F(TextureCacheTest, SvgIsRasterisedAtTheSizeItKeeps) {
   EXPECT_EQ(size_for({200, 100}).x, 200) << "a large change is rasterised at once";
 }
 
+// A sprite asked for as pixels gets its raster in memory, sized as asked; copied at that size
+// later, the same raster serves, with no second rasterising.
+TEST_F(TextureCacheTest, PixelsAndCopiesShareTheirRaster) {
+  const TextureId id = TextureRegistry::Add(
+      Write("green.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)"
+                         R"(<rect width="20" height="10" fill="#00ff00"/></svg>)"),
+      {20, 10});
+  const auto pixels = cache.Pixels(id, {30, 15});
+  ASSERT_TRUE(pixels && pixels->pixels);
+  EXPECT_EQ(pixels->texture, nullptr);
+  EXPECT_EQ(pixels->source.w, 30);
+  EXPECT_EQ(pixels->source.h, 15);
+  EXPECT_TRUE(pixels->opaque);
+  const SDL_Surface& surface = *pixels->pixels;
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRGBA(static_cast<const Uint32*>(surface.pixels)[7 * surface.pitch / 4 + 12],
+              surface.format, &r, &g, &b, &a);
+  EXPECT_TRUE(Green({r, g, b, a}));
+  const auto copied = cache.Get(id, {30, 15});
+  ASSERT_TRUE(copied && copied->texture);
+  EXPECT_EQ(SizeOf(copied->texture).x, 30);
+  EXPECT_EQ(cache.Rasterised(), 1);
+  EXPECT_EQ(cache.Pixels(id, {30, 15})->pixels, &surface);
+}
+
 // A scene left behind gives its rasters back a few seconds later; what is still drawn stays.
 TEST_F(TextureCacheTest, RastersNotDrawnForSecondsAreDroppedAndMadeAgainWhenShown) {
   auto square = [&](const char* name) {
