@@ -165,7 +165,9 @@ test('the page shows the main menu with its art', async () => {
 test('a run that plays itself ends with the desktop progress, and a reload keeps it', async () => {
   const desktop = JSON.parse(fs.readFileSync(process.env.FLUMO_DESKTOP_REPORT, 'utf8')).progress;
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-  const played = (await finished(await start(context, '?autoplay=WEIGHT_LIFTING&seed=1'))).progress;
+  const report = await finished(await start(context, '?autoplay=WEIGHT_LIFTING&seed=1'));
+  fs.writeFileSync(path.join(path.dirname(site), 'web-autoplay.json'), JSON.stringify(report, null, 2));
+  const played = report.progress;
   assert.deepEqual(played.autoplay.levels_played, ['WEIGHT_LIFTING']);
   for (const field of ['kkal', 'stars', 'games_played'])
     assert.deepEqual(played[field], desktop[field], field);
