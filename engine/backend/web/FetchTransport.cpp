@@ -35,14 +35,12 @@ void FetchTransport::Start(std::shared_ptr<HttpRequest> request) {
   emscripten_fetch_attr_init(&attr);
   const HttpRequest& sent = *transfer.request;
   std::strcpy(attr.requestMethod, sent.IsPost() ? "POST" : "GET");
+  // The fetch copies the headers and the body as it starts.
+  const char* headers[] = {"Content-Type", sent.ContentType().c_str(), nullptr};
   if (sent.IsPost()) {
     attr.requestData = sent.Body().data();
     attr.requestDataSize = sent.Body().size();
-    if (!sent.ContentType().empty()) {
-      transfer.headers[0] = "Content-Type";
-      transfer.headers[1] = sent.ContentType().c_str();
-      attr.requestHeaders = transfer.headers;
-    }
+    if (!sent.ContentType().empty()) attr.requestHeaders = headers;
   }
   // Without REPLACE the browser's request waits for a look-up in emscripten's IndexedDB cache, and
   // an answer could come from there instead of the server.

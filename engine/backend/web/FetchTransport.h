@@ -28,8 +28,6 @@ class FetchTransport final : public HttpTransport {
     std::shared_ptr<HttpRequest> request;
     emscripten_fetch_t* fetch = nullptr;
     double deadline_ms = 0;
-    // Read by the browser when the fetch starts; null-terminated pairs.
-    const char* headers[3] = {};
   };
 
   static void OnSuccess(emscripten_fetch_t* fetch);
