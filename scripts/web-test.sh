@@ -65,10 +65,12 @@ mkdir -p "$references"
 build/app/flumo --screenshot "$references/main-menu.png" --window 1280x720
 build/app/flumo --headless --autoplay=WEIGHT_LIFTING --seed 1 --report "$references/autoplay.json" 2>/dev/null
 
+# 1.61 is the last that runs on Debian 12's node 18.
+playwright=1.61.1
 modules=$cache/node
-if [ ! -d "$modules/node_modules/playwright-core" ]; then
+if ! grep -qF "\"version\": \"$playwright\"" "$modules/node_modules/playwright-core/package.json" 2>/dev/null; then
   mkdir -p "$modules"
-  (cd "$modules" && npm install --no-save --no-audit --no-fund --silent playwright-core@1.66.1)
+  (cd "$modules" && npm install --no-save --no-audit --no-fund --silent "playwright-core@$playwright")
 fi
 FLUMO_WEB_SITE=$root/build-web/app FLUMO_WEB_MODULES=$modules/node_modules \
 FLUMO_WEB_TESTS=$root/build-web/tests/engine/backend/web \
