@@ -51,6 +51,14 @@ for program in "${programs[@]}"; do
   FLUMO_ASSETS=$root/assets TMPDIR=$root/build-web/tmp SDL_AUDIODRIVER=dummy \
     node --no-experimental-fetch "$program" --gtest_brief=1 "--gtest_filter=$filter" || failed+=("$t")
 done
+# The parsers' fuzz seeds and past crashes, once each.
+for program in build-web/fuzz/fuzz_replay_*.js; do
+  t=$(basename "$program" .js)
+  echo "-- $t"
+  FLUMO_ASSETS=$root/assets TMPDIR=$root/build-web/tmp \
+    node --no-experimental-fetch "$program" "fuzz/corpus/${t#fuzz_replay_}" 2>"build-web/tmp/$t.log" ||
+    { tail -n 5 "build-web/tmp/$t.log"; failed+=("$t"); }
+done
 [ ${#failed[@]} -eq 0 ] || { echo "web-test.sh: failed under node: ${failed[*]}" >&2; exit 1; }
 
 echo "== the page in headless Chromium =="
