@@ -1,5 +1,6 @@
-// The game's page in headless Chromium: the main menu shows its art, a run that plays itself ends
-// with the desktop's progress, and a reload keeps it. Run by scripts/web-test.sh, which passes:
+// The game's page in headless Chromium: the main menu shows its art with every font packaged, a
+// run that plays itself ends with the desktop's progress, a reload keeps it, and the fetch
+// transport's tests pass in a page of their own. Run by scripts/web-test.sh, which passes:
 //   FLUMO_WEB_SITE        the folder served (build-web/app)
 //   FLUMO_WEB_MODULES     node_modules holding playwright-core
 //   FLUMO_MENU_SHOT       the desktop's PNG of the main menu at 1280x720
@@ -27,7 +28,8 @@ let server, browser, origin;
 function fetchTestRoute(name, request, response) {
   const route = name.match(/^\/fetch-test\/(.*)$/)?.[1];
   if (route === undefined) return false;
-  const text = (status, body) => response.writeHead(status, { 'Content-Type': 'text/plain' }).end(body);
+  const text = (status, body) =>
+    response.writeHead(status, { 'Content-Type': 'text/plain' }).end(body);
   const program = (file, type) => {
     response.writeHead(200, { 'Content-Type': type });
     fs.createReadStream(path.join(process.env.FLUMO_WEB_TESTS, file)).pipe(response);
@@ -48,7 +50,8 @@ function fetchTestRoute(name, request, response) {
     case 'echo': {
       const parts = [];
       request.on('data', (part) => parts.push(part));
-      request.on('end', () => text(200, `${request.method} ${request.headers['content-type']} ${Buffer.concat(parts)}`));
+      request.on('end', () => text(200,
+        `${request.method} ${request.headers['content-type']} ${Buffer.concat(parts)}`));
       break;
     }
     default: text(404, 'no such file');
@@ -72,8 +75,9 @@ before(async () => {
   origin = `http://127.0.0.1:${server.address().port}`;
   browser = await chromium.launch({
     executablePath: process.env.FLUMO_CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-           '--autoplay-policy=no-user-gesture-required'],
+    // A container's /dev/shm is often too small for the page's canvas and data.
+    args: ['--no-sandbox', '--disable-dev-shm-usage', '--use-angle=swiftshader',
+           '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
   });
 });
 
@@ -154,10 +158,13 @@ test('the page shows the main menu with its art', async () => {
   assert.ok(fromDesktop < 12, `the page's menu differs from the desktop's by ${fromDesktop} a channel`);
 
   // Every face the text renderer opens is packaged: a missing one falls back to Latin glyphs.
-  const named = fs.readFileSync(new URL('../../engine/backend/sdl/FontFiles.cpp', import.meta.url), 'utf8');
-  const faces = [...named.matchAll(/fonts \+ "([^"]+)"/g)].map((match) => `/usr/share/fonts/truetype/${match[1]}`);
+  const named = fs.readFileSync(
+    new URL('../../engine/backend/sdl/FontFiles.cpp', import.meta.url), 'utf8');
+  const faces = [...named.matchAll(/fonts \+ "([^"]+)"/g)]
+    .map((match) => `/usr/share/fonts/truetype/${match[1]}`);
   assert.ok(faces.length > 0, 'no font file named in FontFiles.cpp');
-  const absent = await page.evaluate((files) => files.filter((file) => !Module.FS.analyzePath(file).exists), faces);
+  const absent = await page.evaluate(
+    (files) => files.filter((file) => !Module.FS.analyzePath(file).exists), faces);
   assert.deepEqual(absent, [], 'fonts not packaged');
   await context.close();
 });
@@ -166,7 +173,8 @@ test('a run that plays itself ends with the desktop progress, and a reload keeps
   const desktop = JSON.parse(fs.readFileSync(process.env.FLUMO_DESKTOP_REPORT, 'utf8')).progress;
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const report = await finished(await start(context, '?autoplay=WEIGHT_LIFTING&seed=1'));
-  fs.writeFileSync(path.join(path.dirname(site), 'web-autoplay.json'), JSON.stringify(report, null, 2));
+  fs.writeFileSync(path.join(path.dirname(site), 'web-autoplay.json'),
+                   JSON.stringify(report, null, 2));
   const played = report.progress;
   assert.deepEqual(played.autoplay.levels_played, ['WEIGHT_LIFTING']);
   for (const field of ['kkal', 'stars', 'games_played'])
