@@ -77,6 +77,9 @@ function(flumo_fuzz name)
   if(NOT FLUMO_FUZZ)
     add_executable(fuzz_replay_${name} ${target} ${CMAKE_SOURCE_DIR}/fuzz/support/ReplayMain.cpp)
     target_link_libraries(fuzz_replay_${name} PRIVATE fuzz_support ${F_DEPS})
+    if(FLUMO_WEB)
+      flumo_web_test_program(fuzz_replay_${name})
+    endif()
     add_test(NAME fuzz_corpus_${name}
              COMMAND fuzz_replay_${name} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
     set_tests_properties(fuzz_corpus_${name} PROPERTIES ENVIRONMENT

@@ -39,3 +39,14 @@ function(flumo_web_test_program target)
   target_link_options(${target} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/node-env.js")
 endfunction()
+
+# flumo_web_drop_sources(TARGET FILE...): leaves out of a test program the files (in the calling
+# folder) whose tests need what wasm lacks.
+function(flumo_web_drop_sources target)
+  foreach(file ${ARGN})
+    list(APPEND dropped ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+  endforeach()
+  get_target_property(sources ${target} SOURCES)
+  list(REMOVE_ITEM sources ${dropped})
+  set_property(TARGET ${target} PROPERTY SOURCES ${sources})
+endfunction()

@@ -30,8 +30,15 @@ install_packages() {
   command -v npm >/dev/null || missing+=(npm)
   [ ${#missing[@]} -eq 0 ] && return
   echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  local log
+  log=$(mktemp)
+  if ! { $sudo apt-get update -qq && $sudo apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"; } >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "web-build.sh: installing ${missing[*]} failed (apt's output is above)" >&2
+    exit 1
+  fi
+  rm -f "$log"
 }
 
 # apt-get source needs deb-src lines: they are copied from the machine's own Debian list.

@@ -33,8 +33,18 @@ void FetchTransport::Start(std::shared_ptr<HttpRequest> request) {
 
   emscripten_fetch_attr_t attr;
   emscripten_fetch_attr_init(&attr);
-  std::strcpy(attr.requestMethod, "GET");
-  attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+  const HttpRequest& sent = *transfer.request;
+  std::strcpy(attr.requestMethod, sent.IsPost() ? "POST" : "GET");
+  // The fetch copies the headers and the body as it starts.
+  const char* headers[] = {"Content-Type", sent.ContentType().c_str(), nullptr};
+  if (sent.IsPost()) {
+    attr.requestData = sent.Body().data();
+    attr.requestDataSize = sent.Body().size();
+    if (!sent.ContentType().empty()) attr.requestHeaders = headers;
+  }
+  // Without REPLACE the browser's request waits for a look-up in emscripten's IndexedDB cache, and
+  // an answer could come from there instead of the server.
+  attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
   attr.onsuccess = &OnSuccess;
   attr.onerror = &OnError;
   attr.onprogress = &OnProgress;
@@ -60,8 +70,19 @@ void FetchTransport::Update() {
 
 void FetchTransport::Close(Transfer& transfer) {
   if (!transfer.fetch) return;
-  // Closing a running fetch aborts it; its callbacks must not find this transfer any more.
+  // This emscripten's close frees the fetch but leaves the browser's request running, whose
+  // handlers would later write into the freed memory: they are cut off and the request aborted.
+  // The close itself reports a running fetch as failed; that must not find this transfer.
   transfer.fetch->userData = nullptr;
+  EM_ASM(
+      {
+        var request = Fetch.xhrs[$0 - 1];
+        if (!request) return;
+        request.onload = request.onerror = request.ontimeout = request.onprogress = null;
+        request.onreadystatechange = null;
+        request.abort();
+      },
+      transfer.fetch->id);
   emscripten_fetch_close(transfer.fetch);
   transfer.fetch = nullptr;
 }

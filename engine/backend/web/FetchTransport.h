@@ -9,8 +9,9 @@ struct emscripten_fetch_t;
 
 namespace Engine {
 
-// HTTP through the browser's fetch: GET only, answered between frames, with the time-outs and the
-// size limit of HttpLimits; redirects and certificates are the browser's. Main thread only.
+// HTTP through the browser's fetch: GET, or POST for a request with a body, answered between
+// frames, with the time-out and the size limit of HttpLimits; redirects, connect time-outs and
+// certificates are the browser's. Main thread only.
 class FetchTransport final : public HttpTransport {
  public:
   explicit FetchTransport(HttpLimits limits = {});
