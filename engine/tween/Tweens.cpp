@@ -18,7 +18,7 @@ TweenSlotRef Create(TweenKind kind, const Object& target, TweenGetter getter, Tw
   core.duration = std::max(0.0f, duration);
   core.end = end;
   core.setter = std::move(setter);
-  Registry().Extras(ref)->getter = std::move(getter);
+  Registry().Entry(ref)->getter = std::move(getter);
   return ref;
 }
 
