@@ -30,9 +30,9 @@ std::uint32_t TweenPool::Acquire() {
 void TweenPool::Release(std::uint32_t slot) {
   TweenCore& core = Core(slot);
   if (core.flags & TweenFlag::kHasExtras) Renew(blocks_[slot >> kShift]->extras[slot & kMask]);
-  core.flags &= ~TweenFlag::kHasExtras;
+  if (core.flags & TweenFlag::kHeapSetter) Renew(core.setter);
+  core.flags &= ~(TweenFlag::kHasExtras | TweenFlag::kHeapSetter);
   core.target.reset();
-  Renew(core.setter);
   Renew(Entry(slot).getter);
   free_.push_back(slot);
 }

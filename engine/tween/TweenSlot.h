@@ -36,8 +36,9 @@ constexpr std::uint16_t kNested = 1 << 7;  // owned by a sequence
 constexpr std::uint16_t kNearestTurn = 1 << 8;
 constexpr std::uint16_t kSnap = 1 << 9;
 constexpr std::uint16_t kHasUpdate = 1 << 10;
-constexpr std::uint16_t kDead = 1 << 11;       // killed, waiting for its slot to be released
-constexpr std::uint16_t kHasExtras = 1 << 12;  // its TweenExtras may hold something
+constexpr std::uint16_t kDead = 1 << 11;        // killed, waiting for its slot to be released
+constexpr std::uint16_t kHasExtras = 1 << 12;   // its TweenExtras may hold something
+constexpr std::uint16_t kHeapSetter = 1 << 13;  // its setter must be freed
 }  // namespace TweenFlag
 
 // What every frame reads, kept small and apart from the rest so updating many tweens stays in
