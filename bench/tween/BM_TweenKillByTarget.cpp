@@ -12,7 +12,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // N targets with two live tweens each; every target's tweens are killed by target, as an
-// unloading scene does for its objects. Only the kills are timed.
+// unloading scene does for its objects. Only the kills are timed; a kill outside an update frees
+// its slots before it returns, so that is timed too.
 void BM_TweenKillByTarget(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   Engine::Tweens::Reset();
@@ -33,7 +34,6 @@ void BM_TweenKillByTarget(benchmark::State& state) {
     for (Engine::Object* target : targets) Engine::Tweens::KillTarget(*target);
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    Engine::Tweens::Update(kFrame, kFrame);  // releases the killed slots
   }
   state.SetItemsProcessed(state.iterations() * count);
   Engine::Tweens::Reset();

@@ -4,21 +4,36 @@
 
 namespace Engine {
 
+namespace {
+
+// Destroyed and made anew in place: assigning a fresh one would build and move a whole temporary.
+template <class T>
+void Renew(T& value) {
+  std::destroy_at(&value);
+  std::construct_at(&value);
+}
+
+}  // namespace
+
 std::uint32_t TweenPool::Acquire() {
   if (free_.empty()) AddBlock();
   const std::uint32_t slot = free_.back();
   free_.pop_back();
+  TweenCore& core = Core(slot);
+  const std::uint32_t generation = core.generation;
+  Renew(core);
+  core.generation = generation;
+  Renew(Entry(slot));
   return slot;
 }
 
 void TweenPool::Release(std::uint32_t slot) {
-  // Destroyed and made anew in place: assigning fresh ones would build and move whole temporaries.
   TweenCore& core = Core(slot);
-  const std::uint32_t generation = core.generation;
-  std::destroy_at(&core);
-  std::construct_at(&core)->generation = generation;
-  std::destroy_at(&Extras(slot));
-  std::construct_at(&Extras(slot));
+  if (core.flags & TweenFlag::kHasExtras) Renew(blocks_[slot >> kShift]->extras[slot & kMask]);
+  if (core.flags & TweenFlag::kHeapSetter) Renew(core.setter);
+  core.flags &= ~(TweenFlag::kHasExtras | TweenFlag::kHeapSetter);
+  core.target.reset();
+  Renew(Entry(slot).getter);
   free_.push_back(slot);
 }
 

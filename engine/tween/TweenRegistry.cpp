@@ -129,8 +129,8 @@ TweenSlotRef TweenRegistry::Create(TweenKind kind, const Object* target) {
   core.kind = kind;
   core.flags = kPlaying | kAutoKill;
   core.ease = kind == TweenKind::Value ? default_ease_ : Ease::Linear;
-  pool_.Extras(slot).serial = ++serials_;
-  pool_.Extras(slot).active_at = static_cast<std::uint32_t>(active_.size());
+  pool_.Entry(slot).serial = ++serials_;
+  pool_.Entry(slot).active_at = static_cast<std::uint32_t>(active_.size());
   if (target) LinkTarget(slot, target->Life());
   active_.push_back(slot);
   return {slot, core.generation};
@@ -140,6 +140,10 @@ TweenCore* TweenRegistry::Core(TweenSlotRef ref) {
   if (ref.index >= pool_.Size()) return nullptr;
   TweenCore& core = pool_.Core(ref.index);
   return core.generation == ref.generation ? &core : nullptr;
+}
+
+TweenEntry* TweenRegistry::Entry(TweenSlotRef ref) {
+  return Core(ref) ? &pool_.Entry(ref.index) : nullptr;
 }
 
 TweenExtras* TweenRegistry::Extras(TweenSlotRef ref) {
@@ -166,13 +170,13 @@ bool TweenRegistry::Add(TweenSlotRef sequence, TweenSlotRef child, SequencePlace
     return false;
   }
   TweenExtras& list = pool_.Extras(sequence.index);
-  TweenExtras& entry = pool_.Extras(child.index);
+  TweenExtras& placed = pool_.Extras(child.index);
   const double placement = place == SequencePlace::Append ? owner->duration
                            : place == SequencePlace::Join ? list.last_placement
                                                           : std::max(0.0, at);
-  entry.parent = sequence.index;
-  entry.placement = placement;
-  entry.previous = list.last_child;
+  placed.parent = sequence.index;
+  placed.placement = placement;
+  placed.previous = list.last_child;
   if (list.last_child == kNoTweenSlot)
     list.first_child = child.index;
   else
@@ -280,7 +284,9 @@ int TweenRegistry::KillAll(bool complete) {
 
 int TweenRegistry::Kill(TweenId id, bool complete) {
   return KillWhere(
-      [&](std::uint32_t slot, const TweenCore&) { return id && pool_.Extras(slot).id == id; },
+      [&](std::uint32_t slot, const TweenCore&) {
+        return id && pool_.HasExtras(slot) && pool_.Extras(slot).id == id;
+      },
       complete);
 }
 
@@ -290,7 +296,7 @@ int TweenRegistry::KillTarget(const Object& target, bool complete) {
   return Run([&] {
     const std::size_t from = chosen_.size();
     for (std::uint32_t slot = target.LifeIfMade()->first_tween; slot != kNoTweenSlot;
-         slot = pool_.Extras(slot).target_next) {
+         slot = pool_.Entry(slot).target_next) {
       const TweenCore& core = pool_.Core(slot);
       if (!(core.flags & (kDead | kNested))) chosen_.push_back({slot, core.generation});
     }
@@ -308,15 +314,15 @@ void TweenRegistry::SetTarget(TweenSlotRef ref, const Object& target) {
 // retargeted one walks back to its place.
 void TweenRegistry::LinkTarget(std::uint32_t slot, std::shared_ptr<ObjectLife> target) {
   ObjectLife& list = *target;
-  TweenExtras& extras = pool_.Extras(slot);
+  TweenEntry& entry = pool_.Entry(slot);
   std::uint32_t before = list.last_tween;
-  while (before != kNoTweenSlot && pool_.Extras(before).serial > extras.serial)
-    before = pool_.Extras(before).target_previous;
+  while (before != kNoTweenSlot && pool_.Entry(before).serial > entry.serial)
+    before = pool_.Entry(before).target_previous;
   std::uint32_t& after =
-      before == kNoTweenSlot ? list.first_tween : pool_.Extras(before).target_next;
-  extras.target_previous = before;
-  extras.target_next = after;
-  (after == kNoTweenSlot ? list.last_tween : pool_.Extras(after).target_previous) = slot;
+      before == kNoTweenSlot ? list.first_tween : pool_.Entry(before).target_next;
+  entry.target_previous = before;
+  entry.target_next = after;
+  (after == kNoTweenSlot ? list.last_tween : pool_.Entry(after).target_previous) = slot;
   after = slot;
   pool_.Core(slot).target = std::move(target);
 }
@@ -325,14 +331,14 @@ void TweenRegistry::UnlinkTarget(std::uint32_t slot) {
   TweenCore& core = pool_.Core(slot);
   if (!core.target) return;
   ObjectLife& list = *core.target;
-  TweenExtras& extras = pool_.Extras(slot);
-  (extras.target_previous == kNoTweenSlot ? list.first_tween
-                                          : pool_.Extras(extras.target_previous).target_next) =
-      extras.target_next;
-  (extras.target_next == kNoTweenSlot ? list.last_tween
-                                      : pool_.Extras(extras.target_next).target_previous) =
-      extras.target_previous;
-  extras.target_previous = extras.target_next = kNoTweenSlot;
+  TweenEntry& entry = pool_.Entry(slot);
+  (entry.target_previous == kNoTweenSlot ? list.first_tween
+                                         : pool_.Entry(entry.target_previous).target_next) =
+      entry.target_next;
+  (entry.target_next == kNoTweenSlot ? list.last_tween
+                                     : pool_.Entry(entry.target_next).target_previous) =
+      entry.target_previous;
+  entry.target_previous = entry.target_next = kNoTweenSlot;
   core.target.reset();
 }
 
@@ -362,7 +368,9 @@ void TweenRegistry::Kill(std::uint32_t slot, KillMode mode) {
   --(core.kind == TweenKind::Sequence ? live_sequences_ : live_tweens_);
   doomed_.push_back(slot);
   dirty_ = true;
-  if (mode == KillMode::Notify) InvokeTweenCallback(pool_.Extras(slot).on_kill, "kill");
+  if (mode == KillMode::Notify && pool_.HasExtras(slot))
+    InvokeTweenCallback(pool_.Extras(slot).on_kill, "kill");
+  if (core.kind != TweenKind::Sequence) return;
   for (std::uint32_t child = pool_.Extras(slot).first_child; child != kNoTweenSlot;
        child = pool_.Extras(child).next)
     Kill(child, mode);
@@ -385,7 +393,7 @@ void TweenRegistry::Sweep() {
 }
 
 void TweenRegistry::LeaveActive(std::uint32_t slot) {
-  std::uint32_t& at = pool_.Extras(slot).active_at;
+  std::uint32_t& at = pool_.Entry(slot).active_at;
   if (at == kNoTweenSlot) return;
   active_[at] = kNoTweenSlot;
   at = kNoTweenSlot;
@@ -396,7 +404,7 @@ void TweenRegistry::CompactActive() {
   if (active_holes_ == 0) return;
   std::erase(active_, kNoTweenSlot);
   for (std::size_t i = 0; i < active_.size(); ++i)
-    pool_.Extras(active_[i]).active_at = static_cast<std::uint32_t>(i);
+    pool_.Entry(active_[i]).active_at = static_cast<std::uint32_t>(i);
   active_holes_ = 0;
 }
 

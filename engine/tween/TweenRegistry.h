@@ -32,6 +32,8 @@ class TweenRegistry {
   TweenSlotRef Create(TweenKind kind, const Object* target);
   // Null once the tween was killed.
   TweenCore* Core(TweenSlotRef ref);
+  TweenEntry* Entry(TweenSlotRef ref);
+  // Marks the extras as in use: ask for them only to give a tween something it keeps there.
   TweenExtras* Extras(TweenSlotRef ref);
 
   // False (with a warning) when the sequence or the tween has played, or the tween has a place.

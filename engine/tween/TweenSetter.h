@@ -31,6 +31,8 @@ class TweenSetter {
   static TweenSetter Of(F setter);
 
   void operator()(const TweenValue& value) const { call_(storage_, value); }
+  // True when the callable lives on the heap and must be freed.
+  bool OnHeap() const { return destroy_ != nullptr; }
 
  private:
   using Call = void (*)(void* storage, const TweenValue& value);

@@ -60,7 +60,7 @@ void TweenTimeline::Start(std::uint32_t slot) {
   core.flags |= TweenFlag::kStarted;
   if (core.kind == TweenKind::Sequence) return Layout(slot);
   if (core.kind == TweenKind::Empty) return;
-  const TweenValue current = Read(pool_.Extras(slot).getter);
+  const TweenValue current = Read(pool_.Entry(slot).getter);
   if (core.kind != TweenKind::Value) {
     core.start = current;
     return;
@@ -95,7 +95,7 @@ bool TweenTimeline::Render(std::uint32_t slot, double time) {
   }
   if (core.flags & TweenFlag::kComplete) return false;
   core.flags |= TweenFlag::kComplete;
-  InvokeTweenCallback(pool_.Extras(slot).on_complete, "complete");
+  if (pool_.HasExtras(slot)) InvokeTweenCallback(pool_.Extras(slot).on_complete, "complete");
   return core.generation == generation;
 }
 

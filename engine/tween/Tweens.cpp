@@ -17,8 +17,9 @@ TweenSlotRef Create(TweenKind kind, const Object& target, TweenGetter getter, Tw
   TweenCore& core = *Registry().Core(ref);
   core.duration = std::max(0.0f, duration);
   core.end = end;
+  if (setter.OnHeap()) core.flags |= TweenFlag::kHeapSetter;
   core.setter = std::move(setter);
-  Registry().Extras(ref)->getter = std::move(getter);
+  Registry().Entry(ref)->getter = std::move(getter);
   return ref;
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -165,6 +167,53 @@ TEST_F(TweenTest, StaleHandleNeverTouchesTheTweenThatReusedItsSlot) {
   Frames(15);
   EXPECT_EQ(g.value, 2);
   EXPECT_EQ(completed, 1);
+}
+
+// A kill lets go of all the tween captured at once; plain tweens that reuse the slots of a dressed
+// tween and of a sequence carry none of their settings, callbacks, key or children.
+TEST_F(TweenTest, KillFreesCapturedStateAndReusedSlotsStartClear) {
+  Gauge& g = MakeGauge();
+  auto token = std::make_shared<int>(0);
+  int stale_calls = 0;
+  auto count = [&] { return [token, &stale_calls] { ++stale_calls; }; };
+  TweenHandle dressed =
+      Tweens::To(
+          g, [&g, token] { return g.value; }, [&g, token](float v) { g.value = v; }, 5, 1)
+          .SetId("dressed")
+          .SetLoops(3, LoopType::Yoyo)
+          .SetDelay(0.5f)
+          .SetRelative()
+          .SetEase(Ease::InExpo)
+          .OnComplete(count())
+          .OnUpdate(count());
+  Gauge& inner = MakeGauge("inner");
+  TweenHandle child = Fill(inner, 3, 0.2f).OnKill(count());
+  SequenceHandle sequence = Tweens::Sequence().Append(child).OnComplete(count()).SetId("dressed");
+  Frames(1);
+  dressed.OnKill(count()).Kill();
+  sequence.Kill();
+  EXPECT_EQ(token.use_count(), 1);
+  EXPECT_EQ(stale_calls, 2);  // the two kill callbacks, once each
+  stale_calls = 0;
+
+  g.value = inner.value = 0;
+  Gauge& twin = MakeGauge("twin");
+  const std::vector<TweenHandle> reusing = {Fill(g, 1, 0.5f), Fill(inner, 1, 0.5f),
+                                            Fill(twin, 1, 0.5f)};
+  const std::vector<TweenHandle> killed = {dressed, sequence, child};
+  for (const TweenHandle& old : killed)
+    EXPECT_TRUE(std::any_of(reusing.begin(), reusing.end(), [&](const TweenHandle& fresh) {
+      return fresh.Slot().index == old.Slot().index;
+    }));
+  EXPECT_EQ(Tweens::Kill("dressed"), 0);
+  Frames(15);
+  EXPECT_EQ(g.value, twin.value);
+  EXPECT_EQ(inner.value, twin.value);
+  Frames(15);
+  EXPECT_EQ(g.value, 1);
+  EXPECT_EQ(inner.value, 1);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+  EXPECT_EQ(stale_calls, 0);
 }
 
 TEST_F(TweenTest, PauseAllListsEveryPausedTweenAndReplayingResumesThem) {
