@@ -171,6 +171,35 @@ TEST_F(TextureCacheTest, PulsingSpriteStopsRasterisingAfterItsFirstCycle) {
   EXPECT_EQ(SizeOf(cache.Get(id, {193, 193})->texture).x, 193) << "a size it rests at is exact";
 }
 
+// A slow breath, a draw a frame: each size on the way is held long enough for a raster of its own
+// and both ends rest. Once the sprite has as many rasters as it keeps, the ends must stay rather
+// than take turns, and a size passed on each side of a rest is not taken for one it rests at.
+TEST_F(TextureCacheTest, ABreathingSpriteKeepsBothOfItsRestingSizes) {
+  const TextureId id = TextureRegistry::Add(
+      Write("belly.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)"
+                         R"(<ellipse cx="20" cy="15" rx="20" ry="15" fill="#ff9966"/></svg>)"),
+      {40, 30});
+  const struct {
+    SDL_Point size;
+    int draws;
+  } breath[] = {{{110, 84}, 70}, {{111, 85}, 12}, {{112, 85}, 12}, {{112, 86}, 12},
+                {{113, 86}, 70}, {{112, 86}, 12}, {{112, 85}, 12}, {{111, 85}, 12}};
+  long frame = 0;
+  auto breathe = [&] {
+    for (const auto& step : breath)
+      for (int draw = 0; draw < step.draws; ++draw) {
+        cache.Sweep(++frame);
+        ASSERT_TRUE(cache.Get(id, step.size));
+      }
+  };
+  for (int i = 0; i < 2; ++i) breathe();
+  const long made = cache.Rasterised();
+  for (int i = 0; i < 4; ++i) breathe();
+  EXPECT_EQ(cache.Rasterised(), made);
+  EXPECT_EQ(SizeOf(cache.Get(id, {110, 84})->texture).x, 110);
+  EXPECT_EQ(SizeOf(cache.Get(id, {113, 86})->texture).x, 113);
+}
+
 // One picture shown in two places at different sizes keeps a raster for each, instead of
 // rasterising again at every draw.
 TEST_F(TextureCacheTest, ASpriteShownAtTwoSizesKeepsBoth) {
