@@ -27,6 +27,9 @@ constexpr std::size_t kMaxRasters = 4;
 // Frames a raster is kept without being drawn, and how often that is checked.
 constexpr long kKeepFrames = 180;
 constexpr long kSweepEvery = 60;
+// Rasters up to this many pixels stay until their scene unloads: a blink or a mouth shown now
+// and then would otherwise be rasterised again each time, for little memory.
+constexpr long kSmallPixels = 128 * 128;
 
 bool FarFrom(int had, int wanted) {
   return std::abs(wanted - had) * 4 > had;
@@ -217,6 +220,10 @@ SDL_Texture* TextureCache::Upload(const TextureRegistry::Entry& file, SDL_Surfac
   return texture;
 }
 
+bool TextureCache::Small(const Raster& raster) {
+  return static_cast<long>(raster.size.x) * raster.size.y <= kSmallPixels;
+}
+
 bool TextureCache::Resizing(const Entry& entry) {
   return entry.made >= static_cast<long>(kMaxRasters);
 }
@@ -315,7 +322,7 @@ void TextureCache::Sweep(long frame) {
   if (frame % kSweepEvery != 0) return;
   for (Entry& entry : entries_)
     std::erase_if(entry.rasters, [&](Raster& raster) {
-      if (frame - raster.last_frame <= kKeepFrames) return false;
+      if (frame - raster.last_frame <= kKeepFrames || Small(raster)) return false;
       Destroy(raster);
       return true;
     });

@@ -70,6 +70,7 @@ class TextureCache {
   };
 
   static bool Resizing(const Entry& entry);
+  static bool Small(const Raster& raster);
   static Raster* Nearest(Entry& entry, SDL_Point size);
   bool NeedsRaster(Entry& entry, const Raster& nearest, SDL_Point size) const;
   static Raster* Redundant(Entry& entry, SDL_Point incoming);

@@ -75,24 +75,29 @@ TEST_F(TextureCacheTest, PixelsAndCopiesShareTheirRaster) {
 }
 
 // A scene left behind gives its rasters back a few seconds later; what is still drawn stays.
-TEST_F(TextureCacheTest, RastersNotDrawnForSecondsAreDroppedAndMadeAgainWhenShown) {
+// Large rasters go; small ones (a blink, a mouth) stay until their scene unloads.
+TEST_F(TextureCacheTest, LargeRastersNotDrawnForSecondsAreDroppedAndMadeAgainWhenShown) {
   auto square = [&](const char* name) {
     return TextureRegistry::Add(
         Write(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
                     R"(<rect width="10" height="10" fill="#00ff00"/></svg>)"),
         {10, 10});
   };
-  const TextureId shown = square("shown.svg"), left = square("left.svg");
-  cache.Get(shown, {10, 10});
-  cache.Get(left, {10, 10});
+  const TextureId shown = square("shown.svg"), left = square("left.svg"),
+                  blink = square("blink.svg");
+  cache.Get(shown, {200, 200});
+  cache.Get(left, {200, 200});
+  cache.Get(blink, {60, 30});
   const long made = cache.Rasterised();
   for (long frame = 1; frame <= 600; ++frame) {
     cache.Sweep(frame);
-    cache.Get(shown, {10, 10});
+    cache.Get(shown, {200, 200});
   }
   EXPECT_EQ(cache.Rasterised(), made) << "the sprite drawn every frame kept its raster";
-  ASSERT_TRUE(cache.Get(left, {10, 10}));
-  EXPECT_EQ(cache.Rasterised(), made + 1) << "the one left behind was dropped and made again";
+  ASSERT_TRUE(cache.Get(blink, {60, 30}));
+  EXPECT_EQ(cache.Rasterised(), made) << "the small one was kept";
+  ASSERT_TRUE(cache.Get(left, {200, 200}));
+  EXPECT_EQ(cache.Rasterised(), made + 1) << "the large one left behind was dropped and made again";
 }
 
 // After a scene change only what the new frame draws stays, mirrored copies and all.
