@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/compat/StdCompat.h"
+#include "engine/routine/FramePool.h"
 #include "engine/routine/IRoutine.h"
 
 namespace Engine {
@@ -16,6 +17,11 @@ class Routine : public IRoutine {
     Wait current;
     std::exception_ptr failure;
 
+    static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      FramePool::Free(frame, size);
+    }
+
     Routine get_return_object() {
       return Routine(Compat::coro::coroutine_handle<promise_type>::from_promise(*this));
     }
@@ -26,7 +32,7 @@ class Routine : public IRoutine {
       return {};
     }
     Compat::coro::suspend_always yield_value(Routine&& nested) {
-      current = Wait::Nested(std::make_shared<Routine>(std::move(nested)));
+      current = Wait::Nested(Share(std::move(nested)));
       return {};
     }
     Compat::coro::suspend_always yield_value(std::shared_ptr<IRoutine> nested) {
@@ -36,6 +42,11 @@ class Routine : public IRoutine {
     void return_void() {}
     void unhandled_exception() { failure = std::current_exception(); }
   };
+
+  // Shared from pooled memory, as the scheduler and nesting hold routines.
+  static std::shared_ptr<Routine> Share(Routine&& routine) {
+    return std::allocate_shared<Routine>(FramePoolAllocator<Routine>{}, std::move(routine));
+  }
 
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
   Routine& operator=(Routine&& other) noexcept;

@@ -29,7 +29,7 @@ class RoutineScheduler {
   // Runs the first step at once. Refused (logged, empty handle) on a component that is not running.
   RoutineHandle Start(Component& owner, std::shared_ptr<IRoutine> routine);
   RoutineHandle Start(Component& owner, Routine routine) {
-    return Start(owner, std::make_shared<Routine>(std::move(routine)));
+    return Start(owner, Routine::Share(std::move(routine)));
   }
   void Stop(RoutineHandle handle);
   void Stop(const IRoutine* routine);  // the first running entry started with it

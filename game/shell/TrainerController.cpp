@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kLineTail = 0.1f;
 constexpr const char* kWhistleSound = "VISTOK";
+constexpr std::size_t kKeptLines = 4;
+constexpr std::size_t kLineNameRoom = 64;
 
 float Now() {
   return static_cast<float>(Engine::Time::TimeSinceStart());
@@ -24,6 +26,10 @@ void TrainerController::Awake() {
   Publish(*this);
   heroAnimator_ = GetComponent<Engine::Animator>();
   TOLM::Audio::SoundLookup::Prepare(kWhistleSound);
+  // Room for the lines a level queues at once, made while it loads.
+  pending_.resize(kKeptLines);
+  for (PendingLine& line : pending_) line.name.reserve(kLineNameRoom);
+  due_.reserve(kLineNameRoom);
 }
 
 float TrainerController::WhistleLength() const {
@@ -54,7 +60,7 @@ void TrainerController::BlowWhistle() {
 void TrainerController::WhistleAndSayPhraseAfter(const std::string& resource) {
   RequireAnimator();
   Whistle();
-  Later(WhistleLength(), [this, resource] { Say(resource, false); });
+  Later(WhistleLength(), [this, slot = KeepLine(resource)] { Say(TakeLine(slot), false); });
 }
 
 void TrainerController::SayLine(const char* resourceName) {
@@ -70,10 +76,10 @@ float TrainerController::Say(const std::string& resourceName, bool isSitting) {
   if (isWhisteling_) {
     isTalking_ = true;
     speachDelay_ += WhistleLength();
-    Later(WhistleLength(), [this, resourceName] {
+    Later(WhistleLength(), [this, slot = KeepLine(resourceName)] {
       isWhisteling_ = false;
       speachDelay_ -= WhistleLength();
-      SayWhenFree(resourceName);
+      SayWhenFree(TakeLine(slot));
     });
     return 0;
   }
@@ -102,7 +108,8 @@ float TrainerController::StartLine(const std::string& resourceName, bool isSitti
 }
 
 void TrainerController::QueueBehindSpeech(const std::string& resourceName) {
-  Later(speachDelay_ + WhistleLength(), [this, resourceName] { SayWhenFree(resourceName); });
+  Later(speachDelay_ + WhistleLength(),
+        [this, slot = KeepLine(resourceName)] { SayWhenFree(TakeLine(slot)); });
 }
 
 // A waiting line whose turn came while another still plays (several waited at once) waits again.
@@ -122,6 +129,7 @@ bool TrainerController::LinePlaying() const {
 
 void TrainerController::resetTweens() {
   Engine::Tweens::KillAll();
+  for (PendingLine& line : pending_) line.waiting = false;
 }
 
 void TrainerController::RequireAnimator() const {
@@ -131,4 +139,21 @@ void TrainerController::RequireAnimator() const {
 // Tied to the trainer, so calls still due when the scene closes end with it.
 void TrainerController::Later(float delay, std::function<void()> call) {
   Engine::Tweens::DelayedCall(delay, std::move(call)).SetId(TWEEN_ID_TO_DELETE).SetTarget(*this);
+}
+
+int TrainerController::KeepLine(const std::string& resourceName) {
+  std::size_t slot = 0;
+  while (slot < pending_.size() && pending_[slot].waiting) ++slot;
+  if (slot == pending_.size()) pending_.emplace_back();
+  pending_[slot].name = resourceName;
+  pending_[slot].waiting = true;
+  return static_cast<int>(slot);
+}
+
+// The name moves to due_ by a swap, so both buffers stay for the next lines.
+const std::string& TrainerController::TakeLine(int slot) {
+  PendingLine& line = pending_[static_cast<std::size_t>(slot)];
+  std::swap(due_, line.name);
+  line.waiting = false;
+  return due_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -46,6 +47,9 @@ class TrainerController : public Engine::Component, public SceneInstance<Trainer
   void SayWhenFree(const std::string& resourceName);
   bool LinePlaying() const;
   void Later(float delay, std::function<void()> call);
+  // A delayed call names its line by slot, so that it fits in the call without an allocation.
+  int KeepLine(const std::string& resourceName);
+  const std::string& TakeLine(int slot);
 
   Engine::Ref<Engine::Animator> heroAnimator_;
   float lastWhistledTime_ = 0;
@@ -55,4 +59,11 @@ class TrainerController : public Engine::Component, public SceneInstance<Trainer
   // The line spoken last and when it ends; an older line's end must not end a newer one.
   int line_ = 0;
   double lineEndsAt_ = 0;
+  struct PendingLine {
+    std::string name;
+    bool waiting = false;
+  };
+  // Slots and their strings are reused, so a line queued in a steady frame allocates nothing.
+  std::vector<PendingLine> pending_;
+  std::string due_;  // the line whose delayed call runs now
 };

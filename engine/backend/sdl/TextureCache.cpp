@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include <SDL_image.h>
 
@@ -19,11 +20,16 @@ namespace {
 // from that one until it rests for a second, instead of being rasterised every cycle.
 constexpr int kSettleDraws = 8;
 constexpr int kRestDraws = 60;
+// Frames without a size in waiting after which its count starts again.
+constexpr long kPendingGapFrames = 30;
 // Sizes kept per sprite: one picture may show in a few places at different sizes.
 constexpr std::size_t kMaxRasters = 4;
 // Frames a raster is kept without being drawn, and how often that is checked.
 constexpr long kKeepFrames = 180;
 constexpr long kSweepEvery = 60;
+// Rasters up to this many pixels stay until their scene unloads: a blink or a mouth shown now
+// and then would otherwise be rasterised again each time, for little memory.
+constexpr long kSmallPixels = 128 * 128;
 
 bool FarFrom(int had, int wanted) {
   return std::abs(wanted - had) * 4 > had;
@@ -174,13 +180,33 @@ TextureCache::Raster* TextureCache::Load(TextureId id, Entry& entry, SDL_Point s
     SDL_FreeSurface(surface);
   entry.pending_draws = 0;
   if (entry.rasters.size() < kMaxRasters) return &entry.rasters.emplace_back(raster);
-  // Full: the raster drawn longest ago makes way.
-  Raster& oldest =
-      *std::min_element(entry.rasters.begin(), entry.rasters.end(),
-                        [](const Raster& a, const Raster& b) { return a.last_used < b.last_used; });
-  Destroy(oldest);
-  oldest = raster;
-  return &oldest;
+  Raster& victim = *Redundant(entry, raster.size);
+  Destroy(victim);
+  victim = raster;
+  return &victim;
+}
+
+// Full: the raster with the nearest two neighbours in size (the new one among them) makes way,
+// the one drawn longest ago among equals. A sprite that swings between two sizes keeps both ends,
+// where dropping the one drawn longest ago would drop each end in turn at every swing.
+TextureCache::Raster* TextureCache::Redundant(Entry& entry, SDL_Point incoming) {
+  auto apart = [](SDL_Point a, SDL_Point b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); };
+  Raster* victim = nullptr;
+  int victim_gaps = 0;
+  for (Raster& raster : entry.rasters) {
+    int nearest = apart(raster.size, incoming), second = std::numeric_limits<int>::max();
+    for (const Raster& other : entry.rasters) {
+      if (&other == &raster) continue;
+      const int gap = apart(raster.size, other.size);
+      second = std::min(second, std::max(nearest, gap));
+      nearest = std::min(nearest, gap);
+    }
+    const int gaps = nearest + second;
+    if (!victim || gaps < victim_gaps ||
+        (gaps == victim_gaps && raster.last_used < victim->last_used))
+      victim = &raster, victim_gaps = gaps;
+  }
+  return victim;
 }
 
 SDL_Texture* TextureCache::Upload(const TextureRegistry::Entry& file, SDL_Surface* surface) {
@@ -192,6 +218,10 @@ SDL_Texture* TextureCache::Upload(const TextureRegistry::Entry& file, SDL_Surfac
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
+}
+
+bool TextureCache::Small(const Raster& raster) {
+  return static_cast<long>(raster.size.x) * raster.size.y <= kSmallPixels;
 }
 
 bool TextureCache::Resizing(const Entry& entry) {
@@ -213,11 +243,15 @@ TextureCache::Raster* TextureCache::Nearest(Entry& entry, SDL_Point size) {
   return best;
 }
 
-bool TextureCache::NeedsRaster(Entry& entry, const Raster& nearest, SDL_Point size) {
+bool TextureCache::NeedsRaster(Entry& entry, const Raster& nearest, SDL_Point size) const {
   if (!entry.vector || (size.x == nearest.size.x && size.y == nearest.size.y)) return false;
   if (FarFrom(nearest.size.x, size.x) || FarFrom(nearest.size.y, size.y)) return true;
-  const bool same = size.x == entry.pending.x && size.y == entry.pending.y;
+  // Other sizes may come between (drawn in other places, or a size jittering by a pixel), a long
+  // while may not: a size passed on each side of a rest is not one it rests at.
+  const bool same = size.x == entry.pending.x && size.y == entry.pending.y &&
+                    frame_ - entry.pending_frame <= kPendingGapFrames;
   entry.pending = size;
+  entry.pending_frame = frame_;
   entry.pending_draws = same ? entry.pending_draws + 1 : 1;
   const bool scaled_down = Resizing(entry) && Covers(nearest.size, size);
   return entry.pending_draws >= (scaled_down ? kRestDraws : kSettleDraws);
@@ -288,7 +322,7 @@ void TextureCache::Sweep(long frame) {
   if (frame % kSweepEvery != 0) return;
   for (Entry& entry : entries_)
     std::erase_if(entry.rasters, [&](Raster& raster) {
-      if (frame - raster.last_frame <= kKeepFrames) return false;
+      if (frame - raster.last_frame <= kKeepFrames || Small(raster)) return false;
       Destroy(raster);
       return true;
     });

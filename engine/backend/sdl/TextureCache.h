@@ -62,15 +62,18 @@ class TextureCache {
     std::vector<Raster> rasters;  // each of another size
     SDL_Point pending{0, 0};      // a nearby size asked for `pending_draws` draws in a row
     int pending_draws = 0;
-    long made = 0;  // rasters made for it so far
+    long pending_frame = 0;  // when it was last asked for: a long gap breaks the row
+    long made = 0;           // rasters made for it so far
     bool vector = false;
     bool failed = false;
     bool listed = false;  // drawn by the list KeepOnly was given
   };
 
   static bool Resizing(const Entry& entry);
+  static bool Small(const Raster& raster);
   static Raster* Nearest(Entry& entry, SDL_Point size);
-  static bool NeedsRaster(Entry& entry, const Raster& nearest, SDL_Point size);
+  bool NeedsRaster(Entry& entry, const Raster& nearest, SDL_Point size) const;
+  static Raster* Redundant(Entry& entry, SDL_Point incoming);
   Raster* Load(TextureId id, Entry& entry, SDL_Point size, bool as_pixels);
   Raster* Find(TextureId id, SDL_Point size, bool as_pixels);
   std::nullopt_t Failed(TextureId id);

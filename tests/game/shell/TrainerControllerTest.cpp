@@ -74,6 +74,19 @@ TEST_F(TrainerControllerTest, SeveralWaitingLinesComeOneAfterAnotherInOrder) {
   EXPECT_FALSE(Trainer().IsTalking());
 }
 
+// More waiting lines than the trainer keeps room for, with names too long to sit inside a string.
+TEST_F(TrainerControllerTest, ManyWaitingLinesWithLongNamesComeInOrder) {
+  std::vector<std::string> lines;
+  for (char c = 'a'; c <= 'f'; ++c) {
+    lines.push_back(std::string("a-rather-long-voice-line-name-") + c);
+    AddLine(lines.back(), 0.3);
+  }
+  for (const std::string& line : lines) Trainer().Say(line, false);
+  std::vector<std::string> expected;
+  for (const std::string& line : lines) expected.insert(expected.end(), {line, ""});
+  EXPECT_EQ(Voices(lines, 12), expected);
+}
+
 TEST_F(TrainerControllerTest, TheMouthMovesWhileALinePlaysAndRestsAfter) {
   Trainer().Say("line-b", false);
   harness.RunFrames(1);

@@ -75,24 +75,29 @@ TEST_F(TextureCacheTest, PixelsAndCopiesShareTheirRaster) {
 }
 
 // A scene left behind gives its rasters back a few seconds later; what is still drawn stays.
-TEST_F(TextureCacheTest, RastersNotDrawnForSecondsAreDroppedAndMadeAgainWhenShown) {
+// Large rasters go; small ones (a blink, a mouth) stay until their scene unloads.
+TEST_F(TextureCacheTest, LargeRastersNotDrawnForSecondsAreDroppedAndMadeAgainWhenShown) {
   auto square = [&](const char* name) {
     return TextureRegistry::Add(
         Write(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
                     R"(<rect width="10" height="10" fill="#00ff00"/></svg>)"),
         {10, 10});
   };
-  const TextureId shown = square("shown.svg"), left = square("left.svg");
-  cache.Get(shown, {10, 10});
-  cache.Get(left, {10, 10});
+  const TextureId shown = square("shown.svg"), left = square("left.svg"),
+                  blink = square("blink.svg");
+  cache.Get(shown, {200, 200});
+  cache.Get(left, {200, 200});
+  cache.Get(blink, {60, 30});
   const long made = cache.Rasterised();
   for (long frame = 1; frame <= 600; ++frame) {
     cache.Sweep(frame);
-    cache.Get(shown, {10, 10});
+    cache.Get(shown, {200, 200});
   }
   EXPECT_EQ(cache.Rasterised(), made) << "the sprite drawn every frame kept its raster";
-  ASSERT_TRUE(cache.Get(left, {10, 10}));
-  EXPECT_EQ(cache.Rasterised(), made + 1) << "the one left behind was dropped and made again";
+  ASSERT_TRUE(cache.Get(blink, {60, 30}));
+  EXPECT_EQ(cache.Rasterised(), made) << "the small one was kept";
+  ASSERT_TRUE(cache.Get(left, {200, 200}));
+  EXPECT_EQ(cache.Rasterised(), made + 1) << "the large one left behind was dropped and made again";
 }
 
 // After a scene change only what the new frame draws stays, mirrored copies and all.
@@ -169,6 +174,35 @@ TEST_F(TextureCacheTest, PulsingSpriteStopsRasterisingAfterItsFirstCycle) {
   EXPECT_GT(SizeOf(cache.Get(id, {196, 196})->texture).x, 196) << "scaled down from a larger one";
   for (int draw = 0; draw < 60; ++draw) cache.Get(id, {193, 193});
   EXPECT_EQ(SizeOf(cache.Get(id, {193, 193})->texture).x, 193) << "a size it rests at is exact";
+}
+
+// A slow breath, a draw a frame: each size on the way is held long enough for a raster of its own
+// and both ends rest. Once the sprite has as many rasters as it keeps, the ends must stay rather
+// than take turns, and a size passed on each side of a rest is not taken for one it rests at.
+TEST_F(TextureCacheTest, ABreathingSpriteKeepsBothOfItsRestingSizes) {
+  const TextureId id = TextureRegistry::Add(
+      Write("belly.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)"
+                         R"(<ellipse cx="20" cy="15" rx="20" ry="15" fill="#ff9966"/></svg>)"),
+      {40, 30});
+  const struct {
+    SDL_Point size;
+    int draws;
+  } breath[] = {{{110, 84}, 70}, {{111, 85}, 12}, {{112, 85}, 12}, {{112, 86}, 12},
+                {{113, 86}, 70}, {{112, 86}, 12}, {{112, 85}, 12}, {{111, 85}, 12}};
+  long frame = 0;
+  auto breathe = [&] {
+    for (const auto& step : breath)
+      for (int draw = 0; draw < step.draws; ++draw) {
+        cache.Sweep(++frame);
+        ASSERT_TRUE(cache.Get(id, step.size));
+      }
+  };
+  for (int i = 0; i < 2; ++i) breathe();
+  const long made = cache.Rasterised();
+  for (int i = 0; i < 4; ++i) breathe();
+  EXPECT_EQ(cache.Rasterised(), made);
+  EXPECT_EQ(SizeOf(cache.Get(id, {110, 84})->texture).x, 110);
+  EXPECT_EQ(SizeOf(cache.Get(id, {113, 86})->texture).x, 113);
 }
 
 // One picture shown in two places at different sizes keeps a raster for each, instead of
