@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -64,9 +66,8 @@ TEST(KillAtSaveTest, AGameKilledWhileSavingStartsAgainWithItsProgress) {
       {"write", false}, {"fsync", false}, {"rename", false}, {"folder-sync", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.point);
-    const fs::path dir = fs::temp_directory_path() / ("flumo-kill-" + std::string(c.point));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const Testing::TempFolder folder("flumo-kill-" + std::string(c.point));
+    const fs::path& dir = folder.Path();
     std::ofstream(dir / "prefs.json") << before;
 
     const int killed = RunGame(dir, {"--autoplay=WEIGHT_LIFTING", "--frames", "20000"}, c.point);
@@ -90,7 +91,6 @@ TEST(KillAtSaveTest, AGameKilledWhileSavingStartsAgainWithItsProgress) {
     EXPECT_EQ(progress["stars"]["JUMPING_ROPES"], 3);
     EXPECT_EQ(progress["games_played"], 4);
     EXPECT_TRUE(NamesBesidesPrefs(dir).empty()) << NamesBesidesPrefs(dir).front();
-    fs::remove_all(dir);
   }
 }
 

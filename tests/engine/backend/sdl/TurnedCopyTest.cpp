@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/render/TextureRegistry.h"
 #include "tests/engine/backend/sdl/SoftwareTarget.h"
+#include "tests/support/TempFolder.h"
 
 namespace Engine::Testing {
 namespace {
@@ -23,8 +24,7 @@ constexpr int kSide = 64;
 class TurnedCopyTest : public ::testing::Test {
  protected:
   TurnedCopyTest() {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "flumo-turned-copy-quarters.svg";
+    const std::filesystem::path file = folder / "quarters.svg";
     std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
                         << R"(<rect width="4" height="4" fill="#ff0000"/>)"
                         << R"(<rect x="4" width="4" height="4" fill="#00ff00"/>)"
@@ -33,6 +33,8 @@ class TurnedCopyTest : public ::testing::Test {
                         << "</svg>";
     quarters = TextureRegistry::Add(file, {8, 8});
   }
+
+  ::Testing::TempFolder folder{"flumo-turned-copy"};
   // Corners in the list's order (y up): where the image's bottom-left, bottom-right, top-right
   // and top-left corners go.
   Pixels Draw(const Vector2 (&corners)[4], Color color = Color::White()) {
