@@ -81,16 +81,21 @@ def peak_rss(mode, frames):
                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     return int(out.stderr.strip().splitlines()[-1]) / 1024
 
+# Medians of interleaved repetitions: a figure and the one it is compared with are measured
+# side by side, so a busy moment of the machine weighs on both.
 def benchmarks(name, *filters):
     path = program(name)
     if not path:
         return {}
-    args = [path, "--benchmark_format=json"]
+    args = [path, "--benchmark_format=json", "--benchmark_repetitions=5",
+            "--benchmark_enable_random_interleaving=true",
+            "--benchmark_report_aggregates_only=true"]
     if filters:
         args.append("--benchmark_filter=" + "|".join(filters))
     out = subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     try:
-        return {b["name"]: b for b in json.loads(out.stdout)["benchmarks"]}
+        return {b["run_name"]: b for b in json.loads(out.stdout)["benchmarks"]
+                if b.get("aggregate_name") == "median"}
     except (ValueError, KeyError):
         return {}
 
