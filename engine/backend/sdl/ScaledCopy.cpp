@@ -1,30 +1,13 @@
 #include "engine/backend/sdl/ScaledCopy.h"
 
-#include <algorithm>
-
 namespace Engine {
 
-ScaledCopy::ScaledCopy(SDL_Renderer* renderer) : renderer_(renderer) {
+ScaledCopy::ScaledCopy(SDL_Renderer* renderer)
+    : renderer_(renderer), scratch_(renderer, SDL_TEXTUREACCESS_TARGET) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 &&
               (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
               (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
-}
-
-ScaledCopy::~ScaledCopy() {
-  if (scratch_) SDL_DestroyTexture(scratch_);
-}
-
-// Grows only: the largest sprite in motion sets the size, so steady frames make none.
-bool ScaledCopy::Fit(Uint32 format, SDL_Point size) {
-  if (scratch_ && format == format_ && size.x <= room_.x && size.y <= room_.y) return true;
-  const SDL_Point room{std::max(size.x, format == format_ ? room_.x : 0),
-                       std::max(size.y, format == format_ ? room_.y : 0)};
-  if (scratch_) SDL_DestroyTexture(scratch_);
-  scratch_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, room.x, room.y);
-  format_ = format;
-  room_ = scratch_ ? room : SDL_Point{0, 0};
-  return scratch_ != nullptr;
 }
 
 ScaledCopy::Picture ScaledCopy::Scale(SDL_Texture* texture, const SDL_Rect& source,
@@ -32,8 +15,9 @@ ScaledCopy::Picture ScaledCopy::Scale(SDL_Texture* texture, const SDL_Rect& sour
   const Picture as_is{texture, source};
   if (!software_ || (source.w == size.x && source.h == size.y)) return as_is;
   Uint32 format = 0;
-  if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || !Fit(format, size))
-    return as_is;
+  if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return as_is;
+  SDL_Texture* scratch = scratch_.Fit(format, size);
+  if (!scratch) return as_is;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   Uint8 r = 255, g = 255, b = 255, a = 255;
   SDL_GetTextureBlendMode(texture, &blend);
@@ -41,7 +25,7 @@ ScaledCopy::Picture ScaledCopy::Scale(SDL_Texture* texture, const SDL_Rect& sour
   SDL_GetTextureAlphaMod(texture, &a);
   // Changing the target runs what was drawn before, the last picture scaled here among it.
   SDL_Texture* output = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, scratch_);
+  SDL_SetRenderTarget(renderer_, scratch);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
@@ -51,10 +35,10 @@ ScaledCopy::Picture ScaledCopy::Scale(SDL_Texture* texture, const SDL_Rect& sour
   SDL_SetTextureBlendMode(texture, blend);
   SDL_SetTextureColorMod(texture, r, g, b);
   SDL_SetTextureAlphaMod(texture, a);
-  SDL_SetTextureBlendMode(scratch_, blend);
-  SDL_SetTextureColorMod(scratch_, r, g, b);
-  SDL_SetTextureAlphaMod(scratch_, a);
-  return {scratch_, scaled};
+  SDL_SetTextureBlendMode(scratch, blend);
+  SDL_SetTextureColorMod(scratch, r, g, b);
+  SDL_SetTextureAlphaMod(scratch, a);
+  return {scratch, scaled};
 }
 
 }  // namespace Engine

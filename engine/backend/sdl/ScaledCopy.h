@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include "engine/backend/sdl/ScratchTexture.h"
+
 namespace Engine {
 
 // Scales a sprite for a copy of another size. The software renderer scales a blended or tinted
@@ -10,9 +12,6 @@ namespace Engine {
 class ScaledCopy {
  public:
   explicit ScaledCopy(SDL_Renderer* renderer);
-  ~ScaledCopy();
-  ScaledCopy(const ScaledCopy&) = delete;
-  ScaledCopy& operator=(const ScaledCopy&) = delete;
 
   struct Picture {
     SDL_Texture* texture;
@@ -23,13 +22,9 @@ class ScaledCopy {
   Picture Scale(SDL_Texture* texture, const SDL_Rect& source, SDL_Point size);
 
  private:
-  bool Fit(Uint32 format, SDL_Point size);
-
   SDL_Renderer* renderer_;
   bool software_ = false;
-  SDL_Texture* scratch_ = nullptr;
-  Uint32 format_ = SDL_PIXELFORMAT_UNKNOWN;
-  SDL_Point room_{0, 0};
+  ScratchTexture scratch_;
 };
 
 }  // namespace Engine

@@ -6,38 +6,22 @@
 
 namespace Engine {
 
-TurnedCopy::TurnedCopy(SDL_Renderer* renderer) : renderer_(renderer) {
+TurnedCopy::TurnedCopy(SDL_Renderer* renderer)
+    : renderer_(renderer), scratch_(renderer, SDL_TEXTUREACCESS_STREAMING) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-TurnedCopy::~TurnedCopy() {
-  if (scratch_) SDL_DestroyTexture(scratch_);
-}
-
-// Grows only: the largest turned sprite sets the size, so steady frames make none.
-bool TurnedCopy::Fit(Uint32 format, SDL_Point size) {
-  if (scratch_ && format == format_ && size.x <= room_.x && size.y <= room_.y) return true;
-  const SDL_Point room{std::max(size.x, format == format_ ? room_.x : 0),
-                       std::max(size.y, format == format_ ? room_.y : 0)};
-  if (scratch_) SDL_DestroyTexture(scratch_);
-  scratch_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, room.x, room.y);
-  format_ = format;
-  room_ = scratch_ ? room : SDL_Point{0, 0};
-  if (scratch_) SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
-  return scratch_ != nullptr;
-}
-
 TurnedCopy::Picture TurnedCopy::Turn(const SDL_Surface& pixels, const SDL_Rect& source,
                                      const Mapping& mapping, const SDL_Rect& area) {
-  if (area.w <= 0 || area.h <= 0 || pixels.format->BytesPerPixel != 4 ||
-      !Fit(pixels.format->format, {area.w, area.h}))
-    return {nullptr, {}};
+  if (area.w <= 0 || area.h <= 0 || pixels.format->BytesPerPixel != 4) return {nullptr, {}};
+  SDL_Texture* scratch = scratch_.Fit(pixels.format->format, {area.w, area.h});
+  if (!scratch) return {nullptr, {}};
   void* locked = nullptr;
   int pitch = 0;
   // Locking runs what was drawn before, the last sprite turned here among it.
   const SDL_Rect whole{0, 0, area.w, area.h};
-  if (SDL_LockTexture(scratch_, &whole, &locked, &pitch) != 0) return {nullptr, {}};
+  if (SDL_LockTexture(scratch, &whole, &locked, &pitch) != 0) return {nullptr, {}};
   const auto* from = static_cast<const Uint8*>(pixels.pixels);
   const float width = static_cast<float>(source.w), height = static_cast<float>(source.h);
   const SDL_FPoint dx = mapping.along_x, dy = mapping.along_y;
@@ -59,8 +43,8 @@ TurnedCopy::Picture TurnedCopy::Turn(const SDL_Surface& pixels, const SDL_Rect& 
       std::memcpy(&row[x], from + sv * pixels.pitch + su * 4, 4);
     }
   }
-  SDL_UnlockTexture(scratch_);
-  return {scratch_, whole};
+  SDL_UnlockTexture(scratch);
+  return {scratch, whole};
 }
 
 }  // namespace Engine

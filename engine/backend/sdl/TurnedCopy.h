@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include "engine/backend/sdl/ScratchTexture.h"
+
 namespace Engine {
 
 // Draws a turned (rotated, mirrored or sheared) sprite for the software renderer. That renderer
@@ -21,9 +23,6 @@ class TurnedCopy {
   };
 
   explicit TurnedCopy(SDL_Renderer* renderer);
-  ~TurnedCopy();
-  TurnedCopy(const TurnedCopy&) = delete;
-  TurnedCopy& operator=(const TurnedCopy&) = delete;
 
   bool Available() const { return software_; }
   // The `area` of the output (its pixels) as `source` of `pixels` maps into it; outside the
@@ -32,13 +31,9 @@ class TurnedCopy {
                const SDL_Rect& area);
 
  private:
-  bool Fit(Uint32 format, SDL_Point size);
-
   SDL_Renderer* renderer_;
   bool software_ = false;
-  SDL_Texture* scratch_ = nullptr;
-  Uint32 format_ = SDL_PIXELFORMAT_UNKNOWN;
-  SDL_Point room_{0, 0};
+  ScratchTexture scratch_;
 };
 
 }  // namespace Engine
