@@ -149,14 +149,16 @@ for n in (1000, 4000, 16000):
         row(f"unload of {n} objects", f"{unload:.2f} ms",
             "< 5 ms" if n == 16000 else "linear in N", unload < 5 if n == 16000 else None)
 
-tween = benchmarks("bench_tween")
+# Each in a process of its own: the kills leave the tween pool large and scattered.
+tween = benchmarks("bench_tween", "Update64k")
 ours, theirs = tween.get("BM_TweenUpdate64k"), tween.get("BM_TweenyUpdate64k")
 if ours and theirs:
     speedup = ms(theirs) / ms(ours)
     row(f"tween engine at 64k ({ms(ours):.2f} ms, tweeny {ms(theirs):.2f} ms)",
         f"{speedup:.2f}x faster", ">= 1.5x", speedup >= 1.5)
+kills = benchmarks("bench_tween", "BM_TweenKillByTarget")
 for n in (1000, 4000, 16000):
-    b = tween.get(f"BM_TweenKillByTarget/{n}/manual_time")
+    b = kills.get(f"BM_TweenKillByTarget/{n}/manual_time")
     if b:
         row(f"tween kill by target, {n} targets", f"{ms(b):.2f} ms", "linear in N", None)
 
