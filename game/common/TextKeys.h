@@ -40,3 +40,10 @@ inline constexpr TextKey kTextKeys[] = {
     {"rateme.later", "Later"},
     {"end.kkal", "kcal"},
 };
+
+// The English text of a key; the key itself when it is not listed.
+constexpr std::string_view EnglishText(std::string_view key) {
+  for (const TextKey& entry : kTextKeys)
+    if (entry.key == key) return entry.english;
+  return key;
+}

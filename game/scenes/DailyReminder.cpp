@@ -21,12 +21,6 @@ using LocalizedNotify = TOLM::NotificationBuilder::LocalizedNotify;
 constexpr std::string_view kTitle = "notification.title";
 constexpr std::string_view kMessage = "notification.message";
 
-std::string English(std::string_view key) {
-  for (const TextKey& entry : kTextKeys)
-    if (entry.key == key) return std::string(entry.english);
-  return std::string(key);
-}
-
 // The language's built-in table; none (and no error: English stands in) when it has none.
 std::optional<LocalizationText> BuiltInTable(Language lang) {
   const auto& settings = TOLM::TOLMSettings::settings();
@@ -43,7 +37,8 @@ std::optional<LocalizationText> BuiltInTable(Language lang) {
 }  // namespace
 
 std::vector<LocalizedNotify> DailyReminder::Texts() {
-  std::vector<LocalizedNotify> texts{{Language::English, English(kTitle), English(kMessage)}};
+  std::vector<LocalizedNotify> texts{
+      {Language::English, std::string(EnglishText(kTitle)), std::string(EnglishText(kMessage))}};
   const Language device = TOLM::NotificationBuilder::DeviceLanguage();
   if (device == Language::None || device == Language::English) return texts;
   if (const std::optional<LocalizationText> table = BuiltInTable(device))

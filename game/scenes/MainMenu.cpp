@@ -76,8 +76,7 @@ void BuildHiddenInfoMark(Engine::Transform& canvas) {
 void BuildQuitQuestion() {
   auto& quit = Engine::SceneObject::Create("QuitMenu").AddComponent<TOLM::QuitMenu>();
   quit.localizationKey = "quit.question";
-  for (const TextKey& entry : kTextKeys)
-    if (entry.key == quit.localizationKey) quit.defaultMessage = entry.english;
+  quit.defaultMessage = EnglishText(quit.localizationKey);
 }
 
 }  // namespace
