@@ -122,18 +122,21 @@ void Voice::Render(float* out, int frames, std::uint64_t step, float gain) {
     RenderChannels<2>(out, frames, step, gain);
 }
 
+Voice::Between Voice::FramesAt(std::uint64_t position) const {
+  const auto last = static_cast<std::uint64_t>(clip_->Frames() - 1);
+  const std::uint64_t index = position >> kFractionBits;
+  // The final frame blends towards the start when looping, itself otherwise.
+  const std::uint64_t next = index < last ? index + 1 : (loop_ ? 0 : last);
+  // The low 32 bits are the fraction; converting them as 32 bits is much cheaper.
+  return {index, next, static_cast<float>(static_cast<std::uint32_t>(position)) * kFractionScale};
+}
+
 template <int Channels>
 void Voice::RenderChannels(float* out, int frames, std::uint64_t step, float gain) const {
   const float* samples = clip_->Samples().data();
-  const auto last = static_cast<std::uint64_t>(clip_->Frames() - 1);
-  // What the final frame blends towards: the start when looping, itself otherwise.
-  const std::uint64_t after_last = loop_ ? 0 : last;
   std::uint64_t position = position_;
   for (int i = 0; i < frames; ++i, position += step) {
-    const std::uint64_t index = position >> kFractionBits;
-    const std::uint64_t next = index < last ? index + 1 : after_last;
-    // The low 32 bits are the fraction; converting them as 32 bits is much cheaper.
-    const float t = static_cast<float>(static_cast<std::uint32_t>(position)) * kFractionScale;
+    const auto [index, next, t] = FramesAt(position);
     const float* a = samples + index * Channels;
     const float* b = samples + next * Channels;
     const float left = a[0] + (b[0] - a[0]) * t;
@@ -148,13 +151,9 @@ void Voice::RenderChannels(float* out, int frames, std::uint64_t step, float gai
 // lookup costs little.
 void Voice::RenderStream(float* out, int frames, std::uint64_t step, float gain) {
   const int last_channel = clip_->Channels() - 1;
-  const auto last = static_cast<std::uint64_t>(clip_->Frames() - 1);
-  const std::uint64_t after_last = loop_ ? 0 : last;
   std::uint64_t position = position_;
   for (int i = 0; i < frames; ++i, position += step) {
-    const std::uint64_t index = position >> kFractionBits;
-    const std::uint64_t next = index < last ? index + 1 : after_last;
-    const float t = static_cast<float>(static_cast<std::uint32_t>(position)) * kFractionScale;
+    const auto [index, next, t] = FramesAt(position);
     const float* a = stream_->Frame(static_cast<std::int64_t>(index));
     const float a_left = a[0], a_right = a[last_channel];
     const float* b = stream_->Frame(static_cast<std::int64_t>(next));

@@ -65,6 +65,12 @@ class Voice {
   // Output frames until the clip ends, at most `frames`.
   int RunLength(int frames, std::uint64_t step) const;
   void Render(float* out, int frames, std::uint64_t step, float gain);
+  // The two frames a fixed-point position falls between, and how far it is along.
+  struct Between {
+    std::uint64_t index, next;
+    float t;
+  };
+  Between FramesAt(std::uint64_t position) const;
   template <int Channels>
   void RenderChannels(float* out, int frames, std::uint64_t step, float gain) const;
   void RenderStream(float* out, int frames, std::uint64_t step, float gain);
